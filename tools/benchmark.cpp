@@ -16,7 +16,8 @@
 #include <functional>
 #include <memory>
 
-#include "shell/Program.h"
+#include "program/Program.h"
+#include "shell/Application.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ int OneProcess(const QString& mode) {
         QApplication::processEvents();
         shownAt = double(sinceStart.nsecsElapsed()) / 1e6;
     } else {
-        Program program([] {});
+        Program program({.folder = App::Path(), .endProgram = [] {}});
         program.navigation.Show();
         QApplication::processEvents();
         shownAt = double(sinceStart.nsecsElapsed()) / 1e6;
@@ -97,7 +98,7 @@ int AllFigures(const char* self) {
     char name[] = "corvanta_benchmark";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    Program program([] {});
+    Program program({.folder = App::Path(), .endProgram = [] {}});
     program.navigation.Show();
     std::printf("Corvanta benchmark (figures only; targets in brackets)\n");
     Print("start to an empty Qt window shown", emptyMs);

@@ -8,16 +8,14 @@
 #include "shell/Records.h"
 
 // The key of a berry row is its field 0.
-template <std::size_t N>
-QString BerryKeyOf(const char* const (&rows)[N], int number) {
-    if (number < 1 || number > int(N)) return {};
+inline QString BerryKeyOf(TableRows rows, int number) {
+    if (number < 1 || number > int(rows.size())) return {};
     return RecordText(QString::fromUtf8(rows[number - 1]), QLatin1Char('@')).Field(0);
 }
 
 // Appends the keys of the rows, in berry-number order.
-template <std::size_t N>
-void AddBerryKeys(shell::ComboBox& list, const char* const (&rows)[N]) {
-    for (int number = 1; number <= int(N); ++number) list.AddItem(BerryKeyOf(rows, number));
+inline void AddBerryKeys(shell::ComboBox& list, TableRows rows) {
+    for (int number = 1; number <= int(rows.size()); ++number) list.AddItem(BerryKeyOf(rows, number));
 }
 
 // The berry number a key names: "#1 Cheri Berry" and "#01 Cheri Berry" both name berry 1.

@@ -1,13 +1,8 @@
 #include "berries/frmBerryDex.h"
 
 #include "berries/CrossLink.h"
+#include "berries/Tables.h"
 #include "berries/frmPokéblock.h"
-
-namespace {
-const char* const Rows[] = {
-#include "BerryTable.inc"
-};
-}  // namespace
 
 frmBerryDex::frmBerryDex(frmPokéblock& pokéblock)
     : WindowWith({"frmBerryDex", "BerryDex", 6585, 6720, shell::Frame::Sizable}), pokéblock_(pokéblock) {}
@@ -21,14 +16,14 @@ void frmBerryDex::CreateControls(QWidget* form) {
 
 void frmBerryDex::Load() {
     Add();
-    BerryTable.Fill(Rows);
+    BerryTable.Fill(BerryTableRows());
 }
 
 void frmBerryDex::Add() {
-    AddBerryKeys(c->cboBerrys, Rows);
+    AddBerryKeys(c->cboBerrys, BerryTableRows());
 }
 
-QString frmBerryDex::BerryKey(int number) { return BerryKeyOf(Rows, number); }
+QString frmBerryDex::BerryKey(int number) { return BerryKeyOf(BerryTableRows(), number); }
 
 void frmBerryDex::cboBerrys_Click() {
     c->lblName.SetText(c->cboBerrys.Text());

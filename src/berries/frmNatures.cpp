@@ -2,11 +2,9 @@
 
 #include <iterator>
 
-namespace {
-const char* const Rows[] = {
-#include "NatureTable.inc"
-};
+#include "berries/Tables.h"
 
+namespace {
 struct Flavour {
     const char* liked;
     const char* disliked;
@@ -39,8 +37,8 @@ void frmNatures::CreateControls(QWidget* form) {
 }
 
 void frmNatures::Load() {
-    for (const char* row : Rows) c->cboNature.AddItem(RecordText(QString::fromUtf8(row), QLatin1Char('@')).Field(0));
-    NatureTable.Fill(Rows);
+    for (const char* row : NatureTableRows()) c->cboNature.AddItem(RecordText(QString::fromUtf8(row), QLatin1Char('@')).Field(0));
+    NatureTable.Fill(NatureTableRows());
 }
 
 void frmNatures::cboNature_Click() {

@@ -1,13 +1,10 @@
 #include "berries/frmPokéblock.h"
 
 #include "berries/CrossLink.h"
+#include "berries/Tables.h"
 #include "berries/frmBerryDex.h"
 
 namespace {
-const char* const Rows[] = {
-#include "BerryBlockTable.inc"
-};
-
 struct BlockEffect {
     const char* colour;
     const char* effect;
@@ -45,7 +42,7 @@ void frmPokéblock::CreateControls(QWidget* form) {
 
 void frmPokéblock::Load() {
     Add();
-    BerryBlockTable.Fill(Rows);
+    BerryBlockTable.Fill(BerryBlockTableRows());
 }
 
 void frmPokéblock::Add() {
@@ -54,10 +51,10 @@ void frmPokéblock::Add() {
 }
 
 void frmPokéblock::AddBerries() {
-    AddBerryKeys(c->cboBerrys, Rows);
+    AddBerryKeys(c->cboBerrys, BerryBlockTableRows());
 }
 
-QString frmPokéblock::BerryKey(int number) { return BerryKeyOf(Rows, number); }
+QString frmPokéblock::BerryKey(int number) { return BerryKeyOf(BerryBlockTableRows(), number); }
 
 void frmPokéblock::cboBerrys_Click() {
     c->lblName.SetText(c->cboBerrys.Text());

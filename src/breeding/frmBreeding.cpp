@@ -1,13 +1,10 @@
 #include "breeding/frmBreeding.h"
 
+#include "breeding/Tables.h"
 #include "breeding/frmBreedingRules.h"
 #include "shell/MessageBox.h"
 
 namespace {
-const char* const Rows[] = {
-#include "GroupTable.inc"
-};
-
 const char* const GroupItems[] = {"Group 01", "Group 02", "Group 03", "Group 04", "Group 05", "Group 06",
                                   "Group 07", "Group 08", "Group 09", "Group 10", "Group 11", "Group 12",
                                   "Group 13", "Group 14", "Group 15", "Group XX"};
@@ -41,7 +38,7 @@ void frmBreeding::Load() {
     for (const char* filter : GameFilters) c->cboGame.AddItem(QString::fromUtf8(filter));
     c->cboGame.SetText(QStringLiteral("All Pokémon"));
     Loaded = 1;
-    GroupTable.Fill(Rows);
+    GroupTable.Fill(GroupTableRows());
 }
 
 void frmBreeding::cboGroups_Click(int Index) { SearchGroups(Index); }

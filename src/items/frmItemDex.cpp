@@ -1,10 +1,8 @@
 #include "items/frmItemDex.h"
 
-namespace {
-const char* const Rows[] = {
-#include "items/ItemTable.inc"
-};
+#include "items/Tables.h"
 
+namespace {
 struct ItemType {
     const char* type;
     const char* kind;
@@ -38,7 +36,7 @@ void frmItemDex::Load() {
     for (const char* game : {"Ruby/Sapphire/Emerald", "Fire Red/Leaf Green", "Pokémon Colosseum"})
         c->cboGame.AddItem(QString::fromUtf8(game));
     for (const ItemType& t : ItemKinds) c->cboType.AddItem(QString::fromUtf8(t.type));
-    ItemTable.Fill(Rows);
+    ItemTable.Fill(ItemTableRows());
 }
 
 void frmItemDex::cboGame_Click() {
@@ -56,13 +54,12 @@ void frmItemDex::cboType_Click() {
         }
     }
     c->cboItems.Clear();
-    ItemTable.AllMatches(
-        [this](const RecordText& row) {
-            ItemText = row.Field(1);
-            if (ItemKind == QStringLiteral("TM / HM")) ItemText += QStringLiteral(" - ") + row.Field(2);
-            return row.Field(0) == ItemKind;
-        },
-        [this](const RecordText&) { c->cboItems.AddItem(ItemText); });
+    ItemTable.AllMatches([this](const RecordText& row) { return row.Field(0) == ItemKind; },
+                         [this](const RecordText& row) {
+                             ItemText = row.Field(1);
+                             if (ItemKind == QStringLiteral("TM / HM")) ItemText += QStringLiteral(" - ") + row.Field(2);
+                             c->cboItems.AddItem(ItemText);
+                         });
 }
 
 void frmItemDex::cmdExit_Click() { Hide(); }

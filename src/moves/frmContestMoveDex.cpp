@@ -1,19 +1,16 @@
 #include "moves/frmContestMoveDex.h"
 
+#include "moves/Tables.h"
 #include "moves/frmCombos.h"
-#include "shell/Application.h"
 #include "shell/MessageBox.h"
-
-namespace {
-const char* const Rows[] = {
-#include "ContestMoveTable.inc"
-};
-}  // namespace
 
 using movedex::Fill;
 
-frmContestMoveDex::frmContestMoveDex(frmMoveDex& moveDex, frmCombos& combos)
-    : WindowWith({"frmContestMoveDex", "MoveDex", 7485, 5385, shell::Frame::Sizable}), moveDex_(moveDex), combos_(combos) {}
+frmContestMoveDex::frmContestMoveDex(frmMoveDex& moveDex, frmCombos& combos, QString programFolder)
+    : WindowWith({"frmContestMoveDex", "MoveDex", 7485, 5385, shell::Frame::Sizable}),
+      moveDex_(moveDex),
+      combos_(combos),
+      programFolder_(std::move(programFolder)) {}
 
 void frmContestMoveDex::CreateControls(QWidget* form) {
     WindowWith::CreateControls(form);
@@ -34,7 +31,7 @@ void frmContestMoveDex::Load() {
     Fill(c->cboCounter, {"0", "1", "2", "3", "4"});
     Fill(c->cboAZ, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
                     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"});
-    ContestMoveTable.Fill(Rows);
+    ContestMoveTable.Fill(ContestMoveTableRows());
 }
 
 // Unlike the battle window, the search leaves the shown move where it is.
@@ -67,7 +64,7 @@ void frmContestMoveDex::Moves() {
 
 void frmContestMoveDex::MoveStats() {
     // Read from disk every time: a missing or broken picture only leaves the box empty.
-    c->imgType1.LoadPicture(App::Path() + "/Images/Types/" + CurrentMove.condition + ".bmp");
+    c->imgType1.LoadPicture(movedex::TypePicture(programFolder_, CurrentMove.condition));
     c->imgType1.SetVisible(true);
     c->lblAppeal.SetText("Appeal Points = " + IntText(CurrentMove.appeal));
     c->lblCounter.SetText("Counter Points = " + IntText(CurrentMove.counter));

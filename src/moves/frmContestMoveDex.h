@@ -37,7 +37,7 @@ struct ContestMoveDexControls {
 
 class frmContestMoveDex : public shell::WindowWith<ContestMoveDexControls> {
 public:
-    frmContestMoveDex(frmMoveDex& moveDex, frmCombos& combos);
+    frmContestMoveDex(frmMoveDex& moveDex, frmCombos& combos, QString programFolder);
 
     // Also run by the battle MoveDex when it carries a move over.
     void Moves();
@@ -58,6 +58,7 @@ private:
 
     frmMoveDex& moveDex_;
     frmCombos& combos_;
+    const QString programFolder_;
 
     RecordTable ContestMoveTable;
     // Fields 1 to 4 of the shown move's record; appeal and counter kept as numbers.

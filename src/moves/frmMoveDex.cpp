@@ -1,14 +1,10 @@
 #include "moves/frmMoveDex.h"
 
+#include "moves/Tables.h"
 #include "moves/frmContestMoveDex.h"
-#include "shell/Application.h"
 #include "shell/MessageBox.h"
 
 namespace {
-const char* const Rows[] = {
-#include "MoveTable.inc"
-};
-
 // The criteria lists ask "Yes" or "No"; the records hold "True" or "False".
 QString RecordFlag(const QString& chosen) {
     if (chosen == QLatin1String("Yes")) return QStringLiteral("True");
@@ -21,8 +17,10 @@ QString YesNo(const QString& flag) { return flag == QLatin1String("True") ? QStr
 
 using movedex::Fill;
 
-frmMoveDex::frmMoveDex(frmContestMoveDex& contestMoveDex)
-    : WindowWith({"frmMoveDex", "MoveDex", 7485, 8370, shell::Frame::Sizable}), contestMoveDex_(contestMoveDex) {}
+frmMoveDex::frmMoveDex(frmContestMoveDex& contestMoveDex, QString programFolder)
+    : WindowWith({"frmMoveDex", "MoveDex", 7485, 8370, shell::Frame::Sizable}),
+      contestMoveDex_(contestMoveDex),
+      programFolder_(std::move(programFolder)) {}
 
 void frmMoveDex::CreateControls(QWidget* form) {
     WindowWith::CreateControls(form);
@@ -44,7 +42,7 @@ void frmMoveDex::Load() {
     Fill(c->cboAZ, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
                     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"});
     Fill(c->cboCat, {"Attack", "Defence", "Support"});
-    MoveTable.Fill(Rows);
+    MoveTable.Fill(MoveTableRows());
 }
 
 void frmMoveDex::cmdFind_Click() {
@@ -85,7 +83,7 @@ void frmMoveDex::MoveStats() {
     const QString directAttack = YesNo(CurrentMove.directAttack);
     const QString tmhm = YesNo(CurrentMove.tmhm);
     // Read from disk every time: a missing or broken picture only leaves the box empty.
-    c->imgType1.LoadPicture(App::Path() + "/Images/Types/" + CurrentMove.type + ".bmp");
+    c->imgType1.LoadPicture(movedex::TypePicture(programFolder_, CurrentMove.type));
     c->imgType1.SetVisible(true);
     c->lblStrength.SetText("Strength = " + CurrentMove.strength);
     c->lblRange.SetText("Range = " + CurrentMove.range);

@@ -17,6 +17,11 @@ inline void Fill(shell::ComboBox& list, std::initializer_list<const char*> items
     list.SetText(AnyValue);
     for (const char* item : items) list.AddItem(QString::fromUtf8(item));
 }
+
+// The picture of a type or contest condition, read anew each time a move is shown.
+inline QString TypePicture(const QString& programFolder, const QString& name) {
+    return programFolder + QStringLiteral("/Images/Types/") + name + QStringLiteral(".bmp");
+}
 }  // namespace movedex
 
 struct MoveDexControls {
@@ -59,7 +64,7 @@ struct MoveDexControls {
 
 class frmMoveDex : public shell::WindowWith<MoveDexControls> {
 public:
-    explicit frmMoveDex(frmContestMoveDex& contestMoveDex);
+    frmMoveDex(frmContestMoveDex& contestMoveDex, QString programFolder);
 
     // Also run by the Contest MoveDex when it carries a move over.
     void Moves();
@@ -79,6 +84,7 @@ private:
     void MoveStats();
 
     frmContestMoveDex& contestMoveDex_;
+    const QString programFolder_;
 
     RecordTable MoveTable;
     // Fields 1 to 9 of the shown move's record.

@@ -2,15 +2,9 @@
 
 #include <iterator>
 
+#include "routes/Tables.h"
+
 namespace {
-
-const char* const RouteRowTexts[] = {
-#include "routes/RouteTable.inc"
-};
-
-const char* const EncounterRowTexts[] = {
-#include "routes/EncounterTable.inc"
-};
 
 // In the order of adding, which is also the order of their GameFlag fields 3 to 8.
 const char* const Games[] = {"Ruby", "Sapphire", "Emerald", "Fire Red", "Leaf Green", "Pokémon Colosseum"};
@@ -35,7 +29,7 @@ int GameField(const QString& game) {
 }  // namespace
 
 frmRoutes::frmRoutes()
-    : frmRoutes(RouteRows{RouteRowTexts, std::size(RouteRowTexts), EncounterRowTexts, std::size(EncounterRowTexts)}) {}
+    : frmRoutes(RouteRows{RouteTableRows(), EncounterTableRows()}) {}
 
 frmRoutes::frmRoutes(RouteRows rows)
     : WindowWith({"frmRoutes", "Pokémon By Route", 5775, 4425, shell::Frame::Sizable}), rows_(rows) {}
@@ -55,8 +49,8 @@ void frmRoutes::AddGames() {
 
 void frmRoutes::Load() {
     AddGames();
-    RouteTable.Fill(rows_.routes, rows_.routeCount);
-    EncounterTable.Fill(rows_.encounters, rows_.encounterCount);
+    RouteTable.Fill(rows_.routes);
+    EncounterTable.Fill(rows_.encounters);
 }
 
 void frmRoutes::cboGame_Click() {

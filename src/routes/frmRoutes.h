@@ -18,10 +18,8 @@ struct RoutesControls {
 
 // The rows that the Load writes into the two tables.
 struct RouteRows {
-    const char* const* routes;
-    std::size_t routeCount;
-    const char* const* encounters;
-    std::size_t encounterCount;
+    TableRows routes;
+    TableRows encounters;
 };
 
 // Pokémon By Route: the places of a chosen game, and the Pokémon found at a chosen place.

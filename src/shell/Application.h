@@ -2,18 +2,17 @@
 
 #include <QString>
 
+#include "shell/Version.h"
+
 // Facts about the program itself, each kept only here.
 namespace App {
 
 inline constexpr const char* Title = "Corvanta";
-inline constexpr int Major = 1;
-inline constexpr int Minor = 1;
-inline constexpr int Revision = 0;
+inline constexpr int Major = VersionMajor;
+inline constexpr int Minor = VersionMinor;
+inline constexpr int Revision = VersionPatch;
 
 // The folder of the program file, without a trailing separator.
 QString Path();
-
-// Tests point the program at a folder of their own pictures.
-void SetPathForTests(const QString& folder);
 
 }  // namespace App

@@ -11,10 +11,10 @@ QString RecordText::Field(int n) const {
     return text_.mid(start, end < 0 ? -1 : end - start);
 }
 
-void RecordTable::Fill(const char* const* rows, std::size_t count) {
+void RecordTable::Fill(TableRows rows) {
     rows_.clear();
-    rows_.reserve(count);
-    for (std::size_t r = 0; r < count; ++r) rows_.emplace_back(QString::fromUtf8(rows[r]), separator_);
+    rows_.reserve(rows.size());
+    for (const char* row : rows) rows_.emplace_back(QString::fromUtf8(row), separator_);
 }
 
 void RecordTable::Resize(int rows) { rows_.assign(std::size_t(rows), RecordText(QString(), separator_)); }

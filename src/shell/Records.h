@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 // One row of game data: its fields stand between separators.
@@ -23,15 +24,16 @@ private:
     QChar separator_ = QLatin1Char('@');
 };
 
+// The literal rows of a table, one record text each, as its data file holds them.
+using TableRows = std::span<const char* const>;
+
 // A window's fixed table, rows numbered from 1 to N.
 class RecordTable {
 public:
     explicit RecordTable(QChar separator = QLatin1Char('@')) : separator_(separator) {}
 
     // Writes the rows, in row order, from the program's literals.
-    template <std::size_t N>
-    void Fill(const char* const (&rows)[N]) { Fill(rows, N); }
-    void Fill(const char* const* rows, std::size_t count);
+    void Fill(TableRows rows);
     // Writes row r (from 1); a table is sized before its rows are written out of order.
     void Resize(int rows);
     void Write(int row, const QString& text);

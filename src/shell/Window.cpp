@@ -31,15 +31,6 @@ private:
     Window& window_;
 };
 
-namespace {
-std::function<void(const Window&)>& LoadObserver() {
-    static std::function<void(const Window&)> observer;
-    return observer;
-}
-}  // namespace
-
-void Window::ObserveLoads(std::function<void(const Window&)> observer) { LoadObserver() = std::move(observer); }
-
 Window::Window(Design design) : design_(std::move(design)) {}
 
 Window::~Window() { delete form_.data(); }
@@ -71,7 +62,7 @@ void Window::Create() {
     form_ = form;
     CreateControls(form);
     Load();
-    if (LoadObserver()) LoadObserver()(*this);
+    if (loaded_) loaded_(*this);
 }
 
 void Window::Show() {

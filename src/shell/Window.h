@@ -48,8 +48,8 @@ public:
     const char* ClassName() const { return design_.className; }
     QString Caption() const;
 
-    // Lets a test follow the order in which windows are created and loaded.
-    static void ObserveLoads(std::function<void(const Window&)> observer);
+    // Told after every Load of this window, with the window.
+    void ObserveLoads(std::function<void(const Window&)> observer) { loaded_ = std::move(observer); }
 
 protected:
     virtual void CreateControls(QWidget* form) = 0;
@@ -72,6 +72,7 @@ private:
 
     Design design_;
     QPointer<QWidget> form_;
+    std::function<void(const Window&)> loaded_;
 };
 
 // A window whose controls are the struct C, built from the form widget.

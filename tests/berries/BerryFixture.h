@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "berries/Tables.h"
 #include "support/Fixture.h"
 
 // Clicks a button of the navigation window, as the user does.
@@ -18,8 +19,7 @@ inline QStringList Items(const shell::ComboBox& list) {
 }
 
 // The record rows a table file holds, one text each.
-template <std::size_t N>
-QStringList RowTexts(const char* const (&rows)[N]) {
+inline QStringList RowTexts(TableRows rows) {
     QStringList texts;
     for (const char* row : rows) texts << QString::fromUtf8(row);
     return texts;

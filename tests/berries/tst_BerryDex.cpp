@@ -6,10 +6,6 @@
 #include "support/TestRegistry.h"
 
 namespace {
-const char* const BerryRows[] = {
-#include "berries/BerryTable.inc"
-};
-
 // The nine value labels in the order Berry fills them.
 QStringList Shown(frmBerryDex& w) {
     auto& c = ControlsOf(w);
@@ -30,7 +26,7 @@ private slots:
         QCOMPARE(p.berryDex.Form()->windowTitle(), QString("BerryDex"));
         auto& c = ControlsOf(p.berryDex);
         const QStringList items = Items(c.cboBerrys);
-        QCOMPARE(items, FieldOf(RowTexts(BerryRows), 0));
+        QCOMPARE(items, FieldOf(RowTexts(BerryTableRows()), 0));
         QVERIFY(items.indexOf("#9 Lum Berry") < items.indexOf("#10 Sitrus Berry"));
         QCOMPARE(items.last(), QString("#43 Enigma Berry"));
         QCOMPARE(c.cboBerrys.ListIndex(), -1);
@@ -72,7 +68,7 @@ private slots:
         TestProgram p;
         ClickNavigation(p, "cmdBerryDex");
         auto& c = ControlsOf(p.berryDex);
-        const QStringList rows = RowTexts(BerryRows);
+        const QStringList rows = RowTexts(BerryTableRows());
         for (int i = 0; i < 43; ++i) {
             c.cboBerrys.SetText(c.cboBerrys.List(i));
             const QStringList f = rows[i].split('@');

@@ -4,25 +4,15 @@
 #include "support/TestRegistry.h"
 
 namespace {
-const char* const BerryRows[] = {
-#include "berries/BerryTable.inc"
-};
-const char* const BlockRows[] = {
-#include "berries/BerryBlockTable.inc"
-};
-const char* const NatureRows[] = {
-#include "berries/NatureTable.inc"
-};
-
 struct Table {
     QStringList rows;
     int fields;
 };
 
 Table Named(const QString& name) {
-    if (name == "BerryTable") return {RowTexts(BerryRows), 10};
-    if (name == "BerryBlockTable") return {RowTexts(BlockRows), 5};
-    return {RowTexts(NatureRows), 7};
+    if (name == "BerryTable") return {RowTexts(BerryTableRows()), 10};
+    if (name == "BerryBlockTable") return {RowTexts(BerryBlockTableRows()), 5};
+    return {RowTexts(NatureTableRows()), 7};
 }
 
 const QString Pokéblocks = QStringLiteral("Grows into a berry tree when planted. Used for Pokéblocks only!");
@@ -111,7 +101,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, value);
         QFETCH(int, rows);
-        QCOMPARE(FieldOf(RowTexts(BerryRows), field).count(value), rows);
+        QCOMPARE(FieldOf(RowTexts(BerryTableRows()), field).count(value), rows);
     }
 
     void distinctBerryValues_data() {
@@ -126,7 +116,7 @@ private slots:
     void distinctBerryValues() {
         QFETCH(int, field);
         QFETCH(int, distinct);
-        const QStringList values = FieldOf(RowTexts(BerryRows), field);
+        const QStringList values = FieldOf(RowTexts(BerryTableRows()), field);
         QCOMPARE(QSet<QString>(values.begin(), values.end()).size(), distinct);
     }
 
@@ -135,14 +125,14 @@ private slots:
         const QStringList listed = {"0.8", "1.1", "1.3", "1.4", "1.6", "1.9", "2",   "2.5", "2.9", "3",   "3.1",
                                     "3.7", "3.8", "3.9", "4.3", "4.4", "4.5", "4.7", "5",   "5.2", "5.3", "5.9",
                                     "6",   "6.4", "7.9", "8.8", "8.9", "9.3", "9.6", "9.8", "11",  "11.2", "11.8"};
-        const QStringList sizes = FieldOf(RowTexts(BerryRows), 1);
+        const QStringList sizes = FieldOf(RowTexts(BerryTableRows()), 1);
         for (const QString& size : sizes) QVERIFY2(listed.contains(size) || size == "???", qPrintable(size));
         for (const QString& number : listed) QVERIFY2(sizes.contains(number), qPrintable(number));
         QCOMPARE(sizes.last(), QString("???"));
     }
 
     void effectsOfBerries16To35() {
-        const QStringList effects = FieldOf(RowTexts(BerryRows), 8);
+        const QStringList effects = FieldOf(RowTexts(BerryTableRows()), 8);
         for (int i = 0; i < 43; ++i) QCOMPARE(effects[i] == Pokéblocks, i >= 15 && i <= 34);
     }
 
@@ -177,7 +167,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, part);
         QFETCH(QList<int>, berries);
-        const QStringList values = FieldOf(RowTexts(BerryRows), field);
+        const QStringList values = FieldOf(RowTexts(BerryTableRows()), field);
         QList<int> found;
         for (int i = 0; i < values.size(); ++i)
             if (values[i].contains(part)) found << i + 1;
@@ -232,12 +222,12 @@ private slots:
     void blockLevelCounts() {
         QFETCH(QString, level);
         QFETCH(int, rows);
-        QCOMPARE(FieldOf(RowTexts(BlockRows), 4).count(level), rows);
+        QCOMPARE(FieldOf(RowTexts(BerryBlockTableRows()), 4).count(level), rows);
     }
 
     // Twelve colours make up the three people columns; Black and White are never made from one berry.
     void blockColours() {
-        const QStringList rows = RowTexts(BlockRows);
+        const QStringList rows = RowTexts(BerryBlockTableRows());
         QSet<QString> colours;
         for (int field = 1; field <= 3; ++field)
             for (const QString& colour : FieldOf(rows, field)) colours.insert(colour);
@@ -257,7 +247,7 @@ private slots:
     void natureChangeCounts() {
         QFETCH(QString, change);
         QFETCH(int, rows);
-        QCOMPARE(FieldOf(RowTexts(NatureRows), 6).count(change), rows);
+        QCOMPARE(FieldOf(RowTexts(NatureTableRows()), 6).count(change), rows);
     }
 
     // The rows run by raised stat, then by lowered stat, each in the order of the codes 1 to 5
@@ -265,7 +255,7 @@ private slots:
     // stat its nature raises and dislikes that of the stat it lowers, and a nature that raises and
     // lowers the same stat has code 0 on both sides.
     void natureFlavoursFollowTheStats() {
-        const QStringList rows = RowTexts(NatureRows);
+        const QStringList rows = RowTexts(NatureTableRows());
         for (int n = 0; n < 25; ++n) {
             const QStringList f = rows[n].split('@');
             const int raised = n / 5 + 1, lowered = n % 5 + 1;

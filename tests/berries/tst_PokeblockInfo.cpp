@@ -5,10 +5,6 @@
 #include "support/TestRegistry.h"
 
 namespace {
-const char* const BlockRows[] = {
-#include "berries/BerryBlockTable.inc"
-};
-
 const QStringList Colours = {"Black", "Blue",  "Brown",  "Gold",  "Gray",  "Green", "Indigo",
                              "LiteBlue", "Olive", "Pink", "Purple", "Red", "White", "Yellow"};
 
@@ -33,7 +29,7 @@ private slots:
         QVERIFY(p.pokéblock.Shown());
         QCOMPARE(p.pokéblock.Form()->windowTitle(), QString("Pokéblock information"));
         auto& c = ControlsOf(p.pokéblock);
-        QCOMPARE(Items(c.cboBerrys), FieldOf(RowTexts(BlockRows), 0));
+        QCOMPARE(Items(c.cboBerrys), FieldOf(RowTexts(BerryBlockTableRows()), 0));
         QVERIFY(Items(c.cboBerrys).indexOf("#09 Lum Berry") < Items(c.cboBerrys).indexOf("#10 Sitrus Berry"));
         QCOMPARE(Items(c.cboBlocks), Colours);
         QCOMPARE(c.cboBerrys.ListIndex(), -1);
@@ -65,7 +61,7 @@ private slots:
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
         auto& c = ControlsOf(p.pokéblock);
-        const QStringList rows = RowTexts(BlockRows);
+        const QStringList rows = RowTexts(BerryBlockTableRows());
         for (int i = 0; i < 43; ++i) {
             c.cboBerrys.SetText(c.cboBerrys.List(i));
             QCOMPARE(BerryHalf(p.pokéblock), rows[i].split('@'));

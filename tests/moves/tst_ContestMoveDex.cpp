@@ -248,7 +248,7 @@ private slots:
         const QImage original(App::Path() + "/Images/Types/" + picture + ".bmp");
         PictureFolder folder;
         folder.Put(picture, original);
-        TestProgram p;
+        TestProgram p(folder.Path());
         ContestMoveDexControls& c = OpenContest(p);
         Search(c, NA, NA, NA, NA);
         c.cboMoves.SetText(move);
@@ -260,7 +260,7 @@ private slots:
     void missingPictureStillShowsTheMove() {
         PictureFolder empty;
         MessageBoxes boxes;
-        TestProgram p;
+        TestProgram p(empty.Path());
         ContestMoveDexControls& c = OpenContest(p);
         Search(c, NA, NA, NA, "T");
         c.cboMoves.SetText("Tackle");

@@ -54,11 +54,6 @@ protected:
     }
 };
 
-struct LoadLog {
-    QStringList loads;
-    LoadLog() { shell::Window::ObserveLoads([this](const shell::Window& w) { loads << w.ClassName(); }); }
-    ~LoadLog() { shell::Window::ObserveLoads({}); }
-};
 }  // namespace
 
 class CrossLinksTest : public QObject {
@@ -285,7 +280,7 @@ private slots:
         p.navigation.Hideall();
         TestProgram::CloseByTitleBar(twin);
         QVERIFY(!twin.Created());
-        LoadLog log;
+        p.loads.clear();
         if (battle) {
             MoveDexControls& c = ControlsOf(p.moveDex);
             p.moveDex.Show();
@@ -302,7 +297,7 @@ private slots:
             QCOMPARE(ControlsOf(p.moveDex).lblMove.Text(), QString("Hail"));
             QCOMPARE(ControlsOf(p.moveDex).cboType.ListCount(), 18);
         }
-        QCOMPARE(log.loads, QStringList{twin.ClassName()});
+        QCOMPARE(p.loads, QStringList{twin.ClassName()});
         QVERIFY(twin.Shown());
     }
 };

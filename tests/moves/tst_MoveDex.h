@@ -10,7 +10,7 @@ struct MoveDexFixture {
     TestProgram p;
     MoveDexControls& c;
 
-    MoveDexFixture() : c(Open(p)) {}
+    explicit MoveDexFixture(const QString& folder = App::Path()) : p(folder), c(Open(p)) {}
 
     static MoveDexControls& Open(TestProgram& program) {
         program.navigation.Show();

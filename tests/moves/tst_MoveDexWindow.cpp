@@ -276,7 +276,7 @@ private slots:
         PictureFolder folder;
         const QStringList types = {"Normal", "Ghost", "Psychic", "Fire"};
         for (int i = 0; i < types.size(); ++i) folder.Put(types[i], Solid(QColor::fromHsv(i * 80, 255, 255)));
-        MoveDexFixture dex;
+        MoveDexFixture dex(folder.Path());
         dex.ShowMove(move);
         QCOMPARE(Picture(dex.c.imgType1), QImage(folder.File(type)).convertToFormat(Picture(dex.c.imgType1).format()));
     }
@@ -372,7 +372,7 @@ private slots:
         PictureFolder folder;
         if (present) folder.PutBytes("Normal", bytes);
         folder.Put("Water", Solid(Qt::blue));
-        MoveDexFixture dex;
+        MoveDexFixture dex(folder.Path());
         MessageBoxes boxes;
         dex.ShowMove("Tackle");
         QCOMPARE(dex.c.lblMove.Text(), QString("Tackle"));
@@ -390,7 +390,7 @@ private slots:
     void pictureIsReadAnewEachTime() {
         PictureFolder folder;
         folder.Put("Normal", Solid(Qt::red));
-        MoveDexFixture dex;
+        MoveDexFixture dex(folder.Path());
         dex.ShowMove("Tackle");
         QCOMPARE(Picture(dex.c.imgType1).pixelColor(0, 0), QColor(Qt::red));
         folder.Put("Normal", Solid(Qt::green));

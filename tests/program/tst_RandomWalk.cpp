@@ -81,12 +81,16 @@ class RandomWalkTest : public QObject {
     QRandomGenerator random;
 
     int starts = 0;
+    int loads = 0;
 
     void Start() {
         ++starts;
         program.reset();
         TestProgram::FlushDeletes();
-        program = std::make_unique<TestProgram>();
+        program = std::make_unique<TestProgram>(App::Path(), [this](const shell::Window& w) {
+            ++loads;
+            CheckLoad(w);
+        });
         program->navigation.Show();
     }
 
@@ -191,11 +195,7 @@ private slots:
     void walk() {
         const int steps = EnvNumber("CORVANTA_WALK_STEPS", 3000);
         random.seed(quint32(EnvNumber("CORVANTA_WALK_SEED", 20261226)));
-        int loads = 0;
-        shell::Window::ObserveLoads([this, &loads](const shell::Window& w) {
-            ++loads;
-            CheckLoad(w);
-        });
+        loads = 0;
         MessageBoxes boxes;
         Start();
         for (int step = 0; step < steps && failure.isEmpty(); ++step) {
@@ -224,7 +224,6 @@ private slots:
             }
             TestProgram::FlushDeletes();
         }
-        shell::Window::ObserveLoads({});
         qInfo("%d steps, %d message boxes answered, %d program starts, %d Loads", steps, int(boxes.Seen().size()),
               starts, loads);
         program.reset();

@@ -50,7 +50,7 @@ const char* const FixtureEncounters[] = {
     "010@Caterpie@Cove@-1@-1@0@-1@-1@-1",
     "359@Absol@Tower@-1@-1@-1@-1@-1@0",
 };
-const RouteRows Fixture{FixtureRoutes, std::size(FixtureRoutes), FixtureEncounters, std::size(FixtureEncounters)};
+const RouteRows Fixture{FixtureRoutes, FixtureEncounters};
 }  // namespace
 
 class RoutesWindowTest : public QObject {

@@ -20,11 +20,6 @@ std::vector<shell::Window*> ToolWindows(Program& p) {
             &p.pokéblock,      &p.breeding, &p.contestMoveDex, &p.routes};
 }
 
-struct LoadLog {
-    QStringList loads;
-    LoadLog() { shell::Window::ObserveLoads([this](const shell::Window& w) { loads << QString::fromUtf8(w.ClassName()); }); }
-    ~LoadLog() { shell::Window::ObserveLoads({}); }
-};
 }  // namespace
 
 class NavigationTest : public QObject {
@@ -33,11 +28,10 @@ class NavigationTest : public QObject {
 private slots:
     void startShowsOnlyNavigation() {
         TestProgram p;
-        LoadLog log;
         p.navigation.Show();
         for (shell::Window* window : p.Windows())
             QCOMPARE(window->Created(), window == &p.navigation);
-        QCOMPARE(log.loads, QStringList{"frmNavigation"});
+        QCOMPARE(p.loads, QStringList{"frmNavigation"});
         QWidget* form = p.navigation.Form();
         QCOMPARE(form->objectName(), QString("frmNavigation"));
         QCOMPARE(form->windowTitle(), QString("Corvanta"));
@@ -117,18 +111,18 @@ private slots:
         QFETCH(QString, shown);
         TestProgram p;
         p.navigation.Show();
-        LoadLog log;
+        p.loads.clear();
         QTest::mouseClick(Button(p, button.toUtf8().constData()), Qt::LeftButton);
-        QCOMPARE(log.loads, ToolOrder);
+        QCOMPARE(p.loads, ToolOrder);
         for (shell::Window* tool : ToolWindows(p)) {
             QVERIFY(tool->Created());
             QCOMPARE(tool->Shown(), QString(tool->ClassName()) == shown);
         }
         QVERIFY(p.navigation.Shown());
 
-        log.loads.clear();
+        p.loads.clear();
         Button(p, "cmdRoutes")->click();
-        QCOMPARE(log.loads, QStringList());  // later clicks only hide and show
+        QCOMPARE(p.loads, QStringList());  // later clicks only hide and show
         QVERIFY(p.routes.Shown());
         QCOMPARE(p.Windows().size(), std::size_t(13));
     }
@@ -178,13 +172,13 @@ private slots:
         TestProgram p;
         p.navigation.Show();
         Button(p, "cmdRoutes")->click();
-        LoadLog log;
+        p.loads.clear();
         TestProgram::CloseByTitleBar(p.routes);
         QVERIFY(!p.routes.Created());
         QVERIFY(p.navigation.Shown());
         QVERIFY(!p.Ended());
         Button(p, "cmdTypeCalculator")->click();  // any tool button reaches it through Hideall
-        QCOMPARE(log.loads, QStringList{"frmRoutes"});
+        QCOMPARE(p.loads, QStringList{"frmRoutes"});
         QVERIFY(p.routes.Created());
         QVERIFY(!p.routes.Shown());
         QVERIFY(p.typeCalculator.Shown());
@@ -217,7 +211,7 @@ private slots:
         Button(p, "cmdMoveDex")->click();
         p.combos.Show();
         Button(p, "Command1")->click();
-        LoadLog log;
+        p.loads.clear();
         if (byExit)
             QTest::mouseClick(Button(p, "cmdExit"), Qt::LeftButton);
         else
@@ -226,14 +220,14 @@ private slots:
         for (shell::Window* window : p.Windows()) QVERIFY(!window->Shown());
         QVERIFY(p.moveDex.Created());  // no closing step ran
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(log.loads, QStringList());
+        QCOMPARE(p.loads, QStringList());
     }
 
     void aboutBox() {
         TestProgram p;
         p.navigation.Show();
         Button(p, "cmdItemdex")->click();
-        LoadLog log;
+        p.loads.clear();
         for (int round = 0; round < 2; ++round) {
             Button(p, "Command1")->click();
             QWidget* form = p.about.Form();
@@ -249,7 +243,7 @@ private slots:
             QCOMPARE(form->focusWidget(), form->findChild<QPushButton*>("cmdOK"));
             QVERIFY(p.itemDex.Shown());
             Button(p, "Command1")->click();  // already shown: brought to the front, no new Load
-            QCOMPARE(log.loads.size(), round + 1);
+            QCOMPARE(p.loads.size(), round + 1);
             QTest::keyClick(form, round == 0 ? Qt::Key_Escape : Qt::Key_Return);
             TestProgram::FlushDeletes();
             QVERIFY(!p.about.Created());

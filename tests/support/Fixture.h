@@ -8,14 +8,21 @@
 #include <QEvent>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "shell/Application.h"
-#include "shell/Program.h"
+#include "program/Program.h"
 
-// A whole program whose ending is only recorded.
+// A whole program whose ending is only recorded, and which logs every window's Load. Its
+// program folder is the build tree's, which holds the drawn pictures, unless a test gives its own.
 struct TestProgram : Program {
-    TestProgram() : Program([] {}) {}
+    explicit TestProgram(const QString& folder = App::Path(), std::function<void(const shell::Window&)> alsoLoaded = {})
+        : Program({.folder = folder, .endProgram = [] {}, .loaded = [this, alsoLoaded](const shell::Window& w) {
+                       loads << QString::fromUtf8(w.ClassName());
+                       if (alsoLoaded) alsoLoaded(w);
+                   }}) {}
+    QStringList loads;
     ~TestProgram() { FlushDeletes(); }
     static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     // Closes a window by its title-bar button, as the user does.
@@ -34,11 +41,8 @@ typename W::Controls& ControlsOf(W& window) {
 // A program folder of the test's own, holding only the pictures the test puts there.
 struct PictureFolder {
     QTemporaryDir dir;
-    PictureFolder() {
-        QDir(dir.path()).mkpath("Images/Types");
-        App::SetPathForTests(dir.path());
-    }
-    ~PictureFolder() { App::SetPathForTests(QString()); }
+    PictureFolder() { QDir(dir.path()).mkpath("Images/Types"); }
+    QString Path() const { return dir.path(); }
     QString File(const QString& name) const { return dir.path() + "/Images/Types/" + name + ".bmp"; }
     void Put(const QString& name, const QImage& image) const { QVERIFY(image.save(File(name), "BMP")); }
     void PutBytes(const QString& name, const QByteArray& bytes) const {

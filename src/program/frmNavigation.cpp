@@ -1,4 +1,4 @@
-#include "shell/frmNavigation.h"
+#include "program/frmNavigation.h"
 
 #include "berries/frmBerryDex.h"
 #include "berries/frmNatures.h"
@@ -8,7 +8,7 @@
 #include "moves/frmContestMoveDex.h"
 #include "moves/frmMoveDex.h"
 #include "routes/frmRoutes.h"
-#include "shell/frmAbout.h"
+#include "program/frmAbout.h"
 #include "typecalc/frmTypeCalculator.h"
 
 NavigationControls::NavigationControls(QWidget* form) : f(form) {}

@@ -13,15 +13,21 @@
 #include "moves/frmContestMoveDex.h"
 #include "moves/frmMoveDex.h"
 #include "routes/frmRoutes.h"
-#include "shell/frmAbout.h"
-#include "shell/frmNavigation.h"
+#include "program/frmAbout.h"
+#include "program/frmNavigation.h"
 #include "typecalc/frmTypeCalculator.h"
+
+// What a program is made with: main passes the real folder; a test its own folder and observers.
+struct ProgramSetup {
+    QString folder = {};                                    // the program's folder, holding Images/Types/
+    std::function<void()> endProgram = {};                  // when empty, ending quits the event loop
+    std::function<void(const shell::Window&)> loaded = {};  // told after every window's Load
+};
 
 // Owns the one instance of every window and wires the twins to each other.
 class Program {
 public:
-    // endProgram quits the event loop; a test passes its own.
-    explicit Program(std::function<void()> endProgram = {});
+    explicit Program(ProgramSetup setup);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -38,6 +44,9 @@ private:
     bool ended_ = false;
 
 public:
+    // Built in this order and destroyed in reverse. A window keeps its twins by reference and
+    // uses them only in its handlers, so a twin may be declared after it; the About box, whose
+    // form the navigation's owns, comes after the navigation so that it goes first.
     frmCombos combos;
     frmBreedingRules breedingRules;
     frmTypeCalculator typeCalculator;

@@ -1,4 +1,4 @@
-#include "shell/Program.h"
+#include "program/Program.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -8,10 +8,10 @@ namespace {
 void SubstituteFonts() { QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")); }
 }  // namespace
 
-Program::Program(std::function<void()> endProgram)
-    : endProgram_(std::move(endProgram)),
-      moveDex(contestMoveDex),
-      contestMoveDex(moveDex, combos),
+Program::Program(ProgramSetup setup)
+    : endProgram_(std::move(setup.endProgram)),
+      moveDex(contestMoveDex, setup.folder),
+      contestMoveDex(moveDex, combos, setup.folder),
       berryDex(pokéblock),
       pokéblock(berryDex),
       breeding(breedingRules),
@@ -19,6 +19,8 @@ Program::Program(std::function<void()> endProgram)
                  about, [this] { End(); }),
       about(navigation) {
     SubstituteFonts();
+    if (setup.loaded)
+        for (shell::Window* window : Windows()) window->ObserveLoads(setup.loaded);
 }
 
 Program::~Program() = default;

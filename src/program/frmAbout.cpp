@@ -1,4 +1,4 @@
-#include "shell/frmAbout.h"
+#include "program/frmAbout.h"
 
 #include <QLabel>
 

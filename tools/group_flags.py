@@ -203,7 +203,7 @@ PATTERNS = {(1, 0, 0): 126, (0, 0, 1): 115, (1, 0, 1): 60, (0, 1, 0): 33, (0, 1,
 FIXED_PATTERNS = {1: (0, 0, 1), 132: (0, 0, 1), 385: (1, 1, 0), 251: (0, 0, 0), 101: (1, 0, 1)}
 # The Pokemon of both group 01 and group 11 and the ones among them each game must list.
 BOTH_01_11 = {"FRLG": {1, 2, 3}, "RSE": {357}}
-# Pokemon that are not flagged where the review found them wrong (only Altering Cave's events).
+# Pokemon found in Fire Red/Leaf Green only in Altering Cave's event tables: never flagged there.
 NEVER = {("FRLG", 216), ("FRLG", 205)}
 # One Pokemon of each egg group and way of being found, shown with its real flags.
 KEEP_REAL = {10, 16, 19, 35, 63, 72, 74, 92, 129, 143, 147, 196, 222, 260, 243, 311, 351}

@@ -26,8 +26,8 @@ const QString BasicsText =
         "remark that the two show no interest in each other.") +
     Spaces(73) +
     QStringLiteral(
-        "Some Pokémon cannot create eggs, either because they have no gender or because they are too "
-        "powerful, such as the one-of-a-kind Groudon, Kyogre and Regice.");
+        "Legendary Pokémon such as the one-of-a-kind Groudon, Kyogre and Regice cannot breed at all, nor "
+        "can some genderless ones; other genderless ones need Ditto.");
 
 const QString CompatibilityText =
     QStringLiteral("Pokémon Compatibility") + Spaces(115) +
@@ -51,8 +51,8 @@ const QString MovesAndStatsText =
         "moves: the moves it would know if it were caught in the wild at level 5.") +
     Spaces(4) +
     QStringLiteral(
-        "The second kind is inherited moves. These are moves, or TMs, that the baby would learn in the "
-        "normal way but not at level 5, and they are passed down from the male parent.") +
+        "The second kind is inherited moves: moves the baby would learn in the normal way but not at "
+        "level 5. Each passes on only if both parents know it; TMs come from the father.") +
     Spaces(43) +
     QStringLiteral(
         "The third kind is egg moves. These come from the father as well, but the baby could never learn "

@@ -100,6 +100,31 @@ private slots:
         for (const QString& word : mentions) QVERIFY2(text.contains(word), qPrintable(word));
     }
 
+    // Paragraphs that state a rule of the games, with the words that make it true and those that made it false.
+    void rulesStatedTruly_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QStringList>("neverSays");
+        QTest::newRow("basics: who cannot breed")
+            << 0 << 5 << QStringList{"Legendary", "Groudon, Kyogre and Regice", "some genderless", "Ditto"}
+            << QStringList{"because they have no gender"};
+        QTest::newRow("moves: inherited level-up moves")
+            << 2 << 5 << QStringList{"both parents know it", "TMs come from the father"}
+            << QStringList{"male parent"};
+        QTest::newRow("moves: what both parents pass on")
+            << 2 << 8 << QStringList{"both parents know", "TM that the father knows"} << QStringList{};
+    }
+    void rulesStatedTruly() {
+        QFETCH(int, index);
+        QFETCH(int, paragraph);
+        const QString text = frmBreedingRules::Text(index).split(QRegularExpression(" {2,}")).value(paragraph);
+        QFETCH(QStringList, says);
+        for (const QString& words : says) QVERIFY2(text.contains(words), qPrintable(words + " in: " + text));
+        QFETCH(QStringList, neverSays);
+        for (const QString& words : neverSays) QVERIFY2(!text.contains(words), qPrintable(words + " in: " + text));
+    }
+
     // Each run of spaces shows as a paragraph break.
     void labelsShowParagraphs() {
         Rules r;

@@ -186,7 +186,7 @@ private slots:
                            "Route 124(RS) / Route 126(RS) / Wild Luvdisc", ""};
         QTest::newRow("Revival Herb, ampersand")
             << FRLG << "Health Items" << 24 << "Revival Herb"
-            << QStringList{"Revives a Pokémon & restores all HP and PP, but tastes bitter", "Cerulean City",
+            << QStringList{"Revives a Pokémon & restores all HP, but tastes bitter", "Cerulean City",
                            "2800 / 300 Berry Powder"};
         QTest::newRow("Antidote, Colosseum") << Colosseum << "Health Items" << 0 << "Antidote"
                                              << QStringList{"Cures a Pokémon's Poison condition", "PokéMarts", "100"};

@@ -231,7 +231,30 @@ private slots:
             QCOMPARE(text.contains('&'), r == 25);
         }
         QCOMPARE(cedillas, 1);
-        QCOMPARE(t.table()(25).Field(2), QString("Revives a Pokémon & restores all HP and PP, but tastes bitter"));
+        QCOMPARE(t.table()(25).Field(2), QString("Revives a Pokémon & restores all HP, but tastes bitter"));
+    }
+
+    // "X (Shadow Pokémon)" tells the player to snag X, so X must be one of Colosseum's 48 Shadow Pokémon.
+    void shadowHoldersAreShadowPokemon() {
+        const QSet<QString> shadow{
+            "Absol",    "Aipom",     "Ariados",   "Bayleef",  "Croconaw",  "Delibird",  "Dunsparce", "Entei",
+            "Flaaffy",  "Forretress", "Furret",   "Gligar",   "Granbull",  "Heracross", "Hitmontop", "Houndoom",
+            "Ledian",   "Makuhita",  "Mantine",   "Meditite", "Metagross", "Miltank",   "Misdreavus", "Murkrow",
+            "Noctowl",  "Piloswine", "Quagsire",  "Quilava",  "Qwilfish",  "Raikou",    "Remoraid",  "Shuckle",
+            "Skarmory", "Skiploom",  "Slugma",    "Smeargle", "Sneasel",   "Stantler",  "Sudowoodo", "Suicune",
+            "Sunflora", "Swablu",    "Togetic",   "Tropius",  "Tyranitar", "Ursaring",  "Vibrava",   "Yanma"};
+        QCOMPARE(shadow.size(), 48);
+        Loaded t;
+        int holders = 0;
+        for (int r = 1; r <= 303; ++r) {
+            const QString place = t.table()(r).Field(5);
+            if (!place.endsWith(" (Shadow Pokémon)")) continue;
+            ++holders;
+            QVERIFY2(shadow.contains(place.chopped(int(QString(" (Shadow Pokémon)").size()))), qPrintable(t.table()(r).Text()));
+        }
+        QCOMPARE(holders, 8);
+        // Mightyena is no Shadow Pokémon, and where its sample is found is not known.
+        QCOMPARE(t.table()(253).Text(), QString("Key@DNA Sample (Mightyena)@A research sample of Mightyena@-@-@Unknown@-"));
     }
 
     void writtenAgainByANewLoad() {

@@ -173,6 +173,27 @@ private slots:
         QTest::newRow("Altering Cave, Fire Red") << "Fire Red" << "Altering Cave" << QStringList{"041 - Zubat"};
         QTest::newRow("Emerald place") << "Emerald" << "Mirage Tower (4F)"
                                        << QStringList{"027 - Sandshrew", "328 - Trapinch"};
+        QTest::newRow("Mirage Tower's one table, ground floor")
+            << "Emerald" << "Mirage Tower (Ground Floor)" << QStringList{"027 - Sandshrew", "328 - Trapinch"};
+        // Icefall Cave's back cave has no text of its own; its water is filed under the cave's water texts.
+        QTest::newRow("Icefall Cave back cave, Surf, Fire Red")
+            << "Fire Red" << "Four Island Icefall Cave (1F) (Surf)"
+            << QStringList{"072 - Tentacool", "073 - Tentacruel", "131 - Lapras"};
+        QTest::newRow("Icefall Cave back cave, Surf, Leaf Green")
+            << "Leaf Green" << "Four Island Icefall Cave (1F) (Surf)"
+            << QStringList{"072 - Tentacool", "073 - Tentacruel", "131 - Lapras"};
+        QTest::newRow("Icefall Cave back cave, Old Rod") << "Leaf Green" << "Four Island Icefall Cave (B1F) (Old Rod)"
+                                                         << QStringList{"129 - Magikarp"};
+        QTest::newRow("Icefall Cave back cave, Good Rod, 1F")
+            << "Fire Red" << "Four Island Icefall Cave (1F) (Good Rod)" << QStringList{"116 - Horsea", "129 - Magikarp"};
+        QTest::newRow("Icefall Cave back cave, Good Rod, B1F")
+            << "Leaf Green" << "Four Island Icefall Cave (B1F) (Good Rod)" << QStringList{"098 - Krabby", "129 - Magikarp"};
+        QTest::newRow("Icefall Cave back cave, Super Rod, Fire Red")
+            << "Fire Red" << "Four Island Icefall Cave (1F) (Super Rod)"
+            << QStringList{"054 - Psyduck", "090 - Shellder", "116 - Horsea", "117 - Seadra", "130 - Gyarados"};
+        QTest::newRow("Icefall Cave back cave, Super Rod, Leaf Green")
+            << "Leaf Green" << "Four Island Icefall Cave (1F) (Super Rod)"
+            << QStringList{"079 - Slowpoke", "098 - Krabby", "099 - Kingler", "120 - Staryu", "130 - Gyarados"};
         QTest::newRow("each Pokémon once") << "Emerald" << "Safari Zone (New Area South) (Old Rod)"
                                            << QStringList{"118 - Goldeen", "129 - Magikarp"};
         QTest::newRow("one game of two") << "Fire Red" << "Four Island (Surf)"

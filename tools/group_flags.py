@@ -26,8 +26,8 @@ an exact integer program (glpsol, from Debian's glpk-utils):
   - every count of the table holds, and its telling rows keep their flags;
   - no Pokemon is flagged in a game where the Pokemon it evolves from is not, unless the real
     flags are so;
-  - the number of departures, one for each Pokemon and game whose flag is not the real one,
-    is the fewest, and among such answers the number of table rows they touch.
+  - the number of table rows whose flags are not all the real ones is the fewest, and among
+    such answers the number of Pokemon and game pairs whose flag is not the real one.
 
   tools/group_flags.py            solve, write tools/group_flags.txt and the flags of GroupTable.inc
   tools/group_flags.py --check    solve and fail unless both files already hold that answer
@@ -184,6 +184,8 @@ def read_table():
         lines = f.read().splitlines()
     rows = []
     for line in lines:
+        if line.startswith("//"):
+            continue
         fields = line.strip().rstrip(",").strip('"').split(" ")
         rows.append((int(fields[0]), fields[1], fields[2], tuple(int(v) for v in fields[3:6])))
     return lines, rows
@@ -223,7 +225,8 @@ def solve(rows, real):
     is_real = lambda d, g: d in real[g]
 
     out = ["Minimize", " dep: " + " + ".join(
-        "%d %s" % ((1000 + weight[d]) * sum(p[gi[g]] != is_real(d, g) for g in GAMES), var(d, p))
+        "%d %s" % (1000 * weight[d] * any(p[gi[g]] != is_real(d, g) for g in GAMES)
+                   + sum(p[gi[g]] != is_real(d, g) for g in GAMES), var(d, p))
         for d in dexes for p in pats), "Subject To"]
     n = 0
 
@@ -294,6 +297,11 @@ def departures(rows, real, chosen):
     return listed
 
 
+def departing_rows(dep):
+    """Table rows with at least one flag that is not the real one."""
+    return sum({d[0]: d[5] for d in dep}.values())
+
+
 def expected_text(rows, real, chosen):
     names = {r[0]: r[1] for r in rows}
     out = ["# dex name RSE Colosseum FRLG: the flags the egg-group table holds (written by tools/group_flags.py)"]
@@ -303,8 +311,8 @@ def expected_text(rows, real, chosen):
 
 
 def table_text(lines, rows, chosen):
-    new = []
-    for line, (dex, name, group, _) in zip(lines, rows):
+    new = [line for line in lines if line.startswith("//")]
+    for line, (dex, name, group, _) in zip([l for l in lines if not l.startswith("//")], rows):
         flags = " ".join("-1" if v else "0" for v in chosen[dex])
         tail = "," if line.rstrip().endswith(",") else ""
         new.append('"%03d %s %s %s"%s' % (dex, name, group, flags, tail))
@@ -329,13 +337,13 @@ def main():
             same_table = f.read() == table
         if not (same_expected and same_table):
             sys.exit("the flags differ from the solver's answer: run tools/group_flags.py")
-        print("flags agree: %d departing rows" % sum(d[5] for d in dep))
+        print("flags agree: %d departing rows" % departing_rows(dep))
         return
     with open(EXPECTED, "w", encoding="utf-8") as f:
         f.write(expected)
     with open(TABLE, "w", encoding="utf-8") as f:
         f.write(table)
-    print("%d departing rows (%d Pokemon-game pairs):" % (sum(d[5] for d in dep), len(dep)))
+    print("%d departing rows (%d Pokemon-game pairs):" % (departing_rows(dep), len(dep)))
     for d, name, game, was, written, w in dep:
         print("  %03d %s, %s: real %s, written %s%s" % (
             d, name, game, "-1" if was else "0", "-1" if written else "0", " (2 rows)" if w == 2 else ""))

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // The nine value labels in the order Berry fills them.
@@ -172,5 +172,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BerryDexTest)
+CORVANTA_TEST_MAIN(BerryDexTest)
 #include "tst_BerryDex.moc"

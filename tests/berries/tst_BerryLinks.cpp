@@ -3,7 +3,7 @@
 
 #include "BerryFixture.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 QStringList BerryDexValues(frmBerryDex& w) {
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BerryLinksTest)
+CORVANTA_TEST_MAIN(BerryLinksTest)
 #include "tst_BerryLinks.moc"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // lblName, then the eight value labels in the order Check fills them.
@@ -119,5 +119,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(NaturesTest)
+CORVANTA_TEST_MAIN(NaturesTest)
 #include "tst_Natures.moc"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QStringList Colours = {"Black", "Blue",  "Brown",  "Gold",  "Gray",  "Green", "Indigo",
@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(PokeblockInfoTest)
+CORVANTA_TEST_MAIN(PokeblockInfoTest)
 #include "tst_PokeblockInfo.moc"

@@ -12,7 +12,7 @@
 #include "shell/Application.h"
 #include "support/Fixture.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QString Both = QStringLiteral("These pokémon are in both selected groups:- ");
@@ -439,5 +439,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BreedingTest)
+CORVANTA_TEST_MAIN(BreedingTest)
 #include "tst_Breeding.moc"

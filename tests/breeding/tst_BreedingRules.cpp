@@ -9,7 +9,7 @@
 #include "breeding/frmBreedingRules.h"
 #include "shell/Application.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // Which of lblBasicBreeding(0) to (3) are shown.
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BreedingRulesTest)
+CORVANTA_TEST_MAIN(BreedingRulesTest)
 #include "tst_BreedingRules.moc"

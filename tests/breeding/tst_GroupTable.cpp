@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // Fields 3, 4 and 5 hold the flags of Ruby/Sapphire/Emerald, Colosseum and Fire Red/Leaf Green.
@@ -269,5 +269,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(GroupTableTest)
+CORVANTA_TEST_MAIN(GroupTableTest)
 #include "tst_GroupTable.moc"

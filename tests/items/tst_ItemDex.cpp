@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QString RSE = "Ruby/Sapphire/Emerald";
@@ -295,5 +295,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ItemDexTest)
+CORVANTA_TEST_MAIN(ItemDexTest)
 #include "tst_ItemDex.moc"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // The table as the window's Load writes it.
@@ -244,5 +244,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ItemTableTest)
+CORVANTA_TEST_MAIN(ItemTableTest)
 #include "tst_ItemTable.moc"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(CombosTest)
+CORVANTA_TEST_MAIN(CombosTest)
 #include "tst_Combos.moc"

@@ -6,7 +6,7 @@
 
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -379,5 +379,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ContestMoveDexTest)
+CORVANTA_TEST_MAIN(ContestMoveDexTest)
 #include "tst_ContestMoveDex.moc"

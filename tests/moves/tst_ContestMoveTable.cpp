@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const RecordTable& ContestTable(Program& p) {
@@ -177,5 +177,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ContestMoveTableTest)
+CORVANTA_TEST_MAIN(ContestMoveTableTest)
 #include "tst_ContestMoveTable.moc"

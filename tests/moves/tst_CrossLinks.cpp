@@ -3,7 +3,7 @@
 
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -302,5 +302,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(CrossLinksTest)
+CORVANTA_TEST_MAIN(CrossLinksTest)
 #include "tst_CrossLinks.moc"

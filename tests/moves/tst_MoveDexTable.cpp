@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 #include "tst_MoveDex.h"
 
 namespace {
@@ -235,5 +235,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(MoveDexTableTest)
+CORVANTA_TEST_MAIN(MoveDexTableTest)
 #include "tst_MoveDexTable.moc"

@@ -7,7 +7,7 @@
 
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 #include "tst_MoveDex.h"
 
 namespace {
@@ -465,5 +465,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(MoveDexWindowTest)
+CORVANTA_TEST_MAIN(MoveDexWindowTest)
 #include "tst_MoveDexWindow.moc"

@@ -12,7 +12,7 @@
 
 #include "support/Fixture.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 // Thousands of user actions over the whole program from a fixed seed.
 // CORVANTA_WALK_STEPS and CORVANTA_WALK_SEED make a longer or another walk.
@@ -231,5 +231,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(RandomWalkTest)
+CORVANTA_TEST_MAIN(RandomWalkTest)
 #include "tst_RandomWalk.moc"

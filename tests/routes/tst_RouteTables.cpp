@@ -4,7 +4,7 @@
 
 #include "routes/frmRoutes.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QStringList EmeraldPlaces{
@@ -218,5 +218,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(RouteTablesTest)
+CORVANTA_TEST_MAIN(RouteTablesTest)
 #include "tst_RouteTables.moc"

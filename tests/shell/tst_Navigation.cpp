@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QStringList ToolOrder = {"frmTypeCalculator", "frmBerryDex", "frmItemDex",
@@ -255,5 +255,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(NavigationTest)
+CORVANTA_TEST_MAIN(NavigationTest)
 #include "tst_Navigation.moc"

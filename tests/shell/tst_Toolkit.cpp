@@ -16,7 +16,7 @@
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 using namespace shell;
 
@@ -364,5 +364,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ToolkitTest)
+CORVANTA_TEST_MAIN(ToolkitTest)
 #include "tst_Toolkit.moc"

@@ -5,7 +5,7 @@
 
 #include "Bonuses.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 using Controls = frmTypeCalculator::Controls;
@@ -306,5 +306,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(TypeCalculatorTest)
+CORVANTA_TEST_MAIN(TypeCalculatorTest)
 #include "tst_TypeCalculator.moc"

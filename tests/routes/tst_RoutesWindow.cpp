@@ -7,7 +7,7 @@
 #include "routes/frmRoutes.h"
 #include "shell/Application.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QStringList SortedGames{"Emerald", "Fire Red", "Leaf Green", "Pokémon Colosseum", "Ruby", "Sapphire"};
@@ -365,5 +365,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(RoutesWindowTest)
-#include "tst_frmRoutes.moc"
+CORVANTA_TEST_MAIN(RoutesWindowTest)
+#include "tst_RoutesWindow.moc"

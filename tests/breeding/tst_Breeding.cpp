@@ -424,7 +424,12 @@ private slots:
         QCOMPARE(c.lstPokémon[0].ListCount(), 0);
         QCOMPARE(c.lstPokémon[1].ListCount(), 0);
         QCOMPARE(c.lblGamePokémon.Text(), QString());
-        QCOMPARE(b.p.breeding.Table().Rows(), 496);  // written again with the same rows
+        int listed = 0;  // written again with the same 496 rows: each group lists its own once
+        for (const QString& group : Items(c.cboGroups[1])) {
+            c.cboGroups[1].SetText(group);
+            listed += c.lstPokémon[1].ListCount();
+        }
+        QCOMPARE(listed, 496);
         c.cboGroups[0].SetText("Group 15");
         QCOMPARE(Items(c.lstPokémon[0]), QStringList{"132 Ditto"});
     }

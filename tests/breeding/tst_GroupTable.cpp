@@ -2,8 +2,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/Fixture.h"
+#include "breeding/Tables.h"
 #include "support/TestMain.h"
+#include "support/Tables.h"
 
 namespace {
 // Fields 3, 4 and 5 hold the flags of Ruby/Sapphire/Emerald, Colosseum and Fire Red/Leaf Green.
@@ -28,8 +29,8 @@ int InOrder(const QStringList& names) {
 class GroupTableTest : public QObject {
     Q_OBJECT
 
-    TestProgram* program = nullptr;
-    const RecordTable& table() const { return program->breeding.Table(); }
+    const RecordTable groupTable = FilledTable(GroupTableRows(), QLatin1Char(' '));
+    const RecordTable& table() const { return groupTable; }
 
     // The rows of one Pokémon, by its dex number.
     QMap<QString, QList<const RecordText*>> byDex() const {
@@ -39,11 +40,6 @@ class GroupTableTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        program = new TestProgram;
-        program->breeding.Hide();  // creating the window runs its Load, which fills the table
-    }
-    void cleanupTestCase() { delete program; }
 
     void shape() {
         QCOMPARE(table().Rows(), 496);

@@ -277,6 +277,18 @@ private slots:
         QCOMPARE(o.c().cboItems.ListCount(), 0);
     }
 
+    // A new Load writes the table afresh, not on top of the rows of the earlier one.
+    void tableWrittenAgainByANewLoad() {
+        Opened o;
+        o.show(RSE, "Exchange Items", "Green Shard");
+        const QStringList before = o.shown();
+        TestProgram::CloseByTitleBar(o.p.itemDex);
+        o.p.navigation.controls()->cmdItemdex.Click();
+        o.show(RSE, "Exchange Items", "Green Shard");
+        QCOMPARE(o.c().cboItems.ListCount(), 9);
+        QCOMPARE(o.shown(), before);
+    }
+
     // Through real events: keyboard choices in the lists and a mouse click on the button.
     void realEvents() {
         Opened o;

@@ -2,15 +2,15 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/Fixture.h"
+#include "items/Tables.h"
 #include "support/TestMain.h"
+#include "support/Tables.h"
 
 namespace {
 // The table as the window's Load writes it.
 struct Loaded {
-    TestProgram p;
-    Loaded() { p.itemDex.Hide(); }
-    const RecordTable& table() const { return p.itemDex.ItemTable; }
+    const RecordTable itemTable = FilledTable(ItemTableRows());
+    const RecordTable& table() const { return itemTable; }
     QList<QStringList> rows() const {
         QList<QStringList> all;
         for (int r = 1; r <= table().Rows(); ++r) all << table()(r).Text().split(QLatin1Char('@'));
@@ -232,15 +232,6 @@ private slots:
         }
         QCOMPARE(cedillas, 1);
         QCOMPARE(t.table()(25).Field(2), QString("Revives a Pokémon & restores all HP and PP, but tastes bitter"));
-    }
-
-    void writtenAgainByANewLoad() {
-        Loaded t;
-        const QString before = t.table()(158).Text();
-        TestProgram::CloseByTitleBar(t.p.itemDex);
-        t.p.itemDex.Hide();
-        QCOMPARE(t.table().Rows(), 303);
-        QCOMPARE(t.table()(158).Text(), before);
     }
 };
 

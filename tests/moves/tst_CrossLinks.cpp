@@ -1,9 +1,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "moves/Tables.h"
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
 #include "support/TestMain.h"
+#include "support/Tables.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -61,10 +63,8 @@ class CrossLinksTest : public QObject {
 
 private slots:
     void tablesShareTheirNames() {
-        TestProgram p;
-        p.navigation.Hideall();
-        const RecordTable& battle = p.moveDex.Table();
-        const RecordTable& contest = p.contestMoveDex.Table();
+        const RecordTable battle = FilledTable(MoveTableRows());
+        const RecordTable contest = FilledTable(ContestMoveTableRows());
         // The contest rows are the battle rows less four, with three of them put back further down.
         QStringList expected;
         for (int r = 1; r <= battle.Rows(); ++r) {

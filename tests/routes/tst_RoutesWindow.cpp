@@ -265,9 +265,13 @@ private slots:
         }
         RoutesControls& c = Open();
         ExpectFresh(c);
-        QCOMPARE(p->routes.RouteTable.Rows(), 556);
         c.cboGame.SetText("Pokémon Colosseum");
         QCOMPARE(c.cboRoute.ListCount(), 11);
+        // The new Load wrote all 556 places afresh, not on top of the earlier ones.
+        for (const auto& [game, places] : {std::pair{"Ruby", 248}, {"Emerald", 262}, {"Fire Red", 283}}) {
+            c.cboGame.SetText(game);
+            QCOMPARE(c.cboRoute.ListCount(), places);
+        }
     }
 
     // Should the place handler run with no game chosen, it only empties the list.

@@ -25,7 +25,7 @@ private slots:
         QVERIFY(p.berryDex.Shown());
         QCOMPARE(p.berryDex.Form()->windowTitle(), QString("BerryDex"));
         auto& c = ControlsOf(p.berryDex);
-        const QStringList items = Items(c.cboBerrys);
+        const QStringList items = ListItems(c.cboBerrys);
         QCOMPARE(items, FieldOf(RowTexts(BerryTableRows()), 0));
         QVERIFY(items.indexOf("#9 Lum Berry") < items.indexOf("#10 Sitrus Berry"));
         QCOMPARE(items.last(), QString("#43 Enigma Berry"));

@@ -27,7 +27,7 @@ private slots:
                                    "Impish",  "Lax",    "Relaxed", "Modest",  "Mild",   "Bashful", "Rash",
                                    "Quiet",   "Calm",   "Gentle",  "Careful", "Quirky", "Sassy",  "Timid",
                                    "Hasty",   "Jolly",  "Naïve",   "Serious"};
-        QCOMPARE(Items(c.cboNature), names);
+        QCOMPARE(ListItems(c.cboNature), names);
         QCOMPARE(c.cboNature.ListIndex(), -1);
         QCOMPARE(Shown(p.natures), QStringList(9, QString()));
     }

@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "breeding/ControlHelpers.h"
 #include "breeding/frmBreedingRules.h"
 #include "shell/Application.h"
+#include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
 

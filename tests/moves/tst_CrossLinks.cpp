@@ -152,13 +152,13 @@ private slots:
         TestProgram p;
         ContestMoveDexControls& contest = OpenContest(p);
         Search(contest, "Cool", "2", NA, "S");  // earlier state of the twin, all of it replaced
-        contest.cboMoves.SetText(Items(contest.cboMoves).first());
+        contest.cboMoves.SetText(ListItems(contest.cboMoves).first());
         MoveDexControls& battle = OpenBattle(p);
         QFETCH(QString, move);
         battle.cboAZ.SetText(move.left(1));
         battle.cmdFind.Click();
         battle.cboMoves.SetText(move);
-        const QStringList battleList = Items(battle.cboMoves);
+        const QStringList battleList = ListItems(battle.cboMoves);
         battle.cmdContestMoves.Click();
 
         QVERIFY(p.contestMoveDex.Shown());
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(contest.imgType1.Visible() && contest.imgType1.HasPicture());
         // The battle window is only hidden.
         QCOMPARE(battle.cboAZ.Text(), move.left(1));
-        QCOMPARE(Items(battle.cboMoves), battleList);
+        QCOMPARE(ListItems(battle.cboMoves), battleList);
         QCOMPARE(battle.lblMove.Text(), move);
     }
 

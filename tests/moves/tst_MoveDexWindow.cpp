@@ -144,7 +144,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QStringList, items);
         MoveDexFixture dex;
-        QCOMPARE(MoveDexFixture::Items(dex.List(list)), items);
+        QCOMPARE(ListItems(dex.List(list)), items);
         QCOMPARE(dex.List(list).Text(), AnyValue);
     }
 
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, field);
         MoveDexFixture dex;
-        QStringList offered = MoveDexFixture::Items(dex.List(list));
+        QStringList offered = ListItems(dex.List(list));
         QCOMPARE(offered.takeFirst(), AnyValue);
         QSet<QString> held;
         for (const RecordText& row : MoveRecords()) held.insert(row.Field(field));

@@ -22,12 +22,12 @@ status=0
 [[ $status -eq 124 ]] || { echo "the installed program ended with status $status" >&2; exit 1; }
 
 # The picture check, from the installed folder, read-only, as another user, started from /.
-cp "$build/test_shell" "$home/"
+cp "$build/test_Pictures" "$home/"
 chmod -R a-w "$prefix"
 runas=()
 if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null; then
   runas=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-(cd / && env QT_QPA_PLATFORM=offscreen CORVANTA_TEST_CLASS=PicturesTest HOME=/tmp XDG_RUNTIME_DIR= \
-   "${runas[@]}" "$home/test_shell" typePicturesBesideTheProgram) >/dev/null
+(cd / && env QT_QPA_PLATFORM=offscreen HOME=/tmp XDG_RUNTIME_DIR= \
+   "${runas[@]}" "$home/test_Pictures" typePicturesBesideTheProgram) >/dev/null
 echo "installed program and pictures found"

@@ -42,8 +42,6 @@ public:
 
     void SearchGroups(int Index);
 
-    const RecordTable& Table() const { return GroupTable; }
-
 protected:
     void CreateControls(QWidget* form) override;
     void Load() override;

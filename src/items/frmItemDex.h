@@ -35,13 +35,15 @@ public:
     void cmdExit_Click();
     void Items();
 
-    // Window state, kept across a title-bar close.
+    // Window state, kept across a title-bar close; public so that tests can see what a close keeps.
     QString ItemKind;
     QString ItemText;
     qint16 GameField = 0;  // set only by Items
-    RecordTable ItemTable;
 
 protected:
     void CreateControls(QWidget* form) override;
     void Load() override;
+
+private:
+    RecordTable ItemTable;
 };

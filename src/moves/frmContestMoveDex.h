@@ -44,8 +44,6 @@ public:
     void Clear();
     void Reset();
 
-    const RecordTable& Table() const { return ContestMoveTable; }
-
 protected:
     void CreateControls(QWidget* form) override;
     void Load() override;

@@ -71,8 +71,6 @@ public:
     void Clear();
     void Reset();
 
-    const RecordTable& Table() const { return MoveTable; }
-
 protected:
     void CreateControls(QWidget* form) override;
     void Load() override;

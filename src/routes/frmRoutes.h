@@ -29,9 +29,6 @@ public:
     // The same window over other rows, such as a test's own.
     explicit frmRoutes(RouteRows rows);
 
-    RecordTable RouteTable;      // place text @ GameGroup
-    RecordTable EncounterTable;  // dex @ name @ place text @ the GameFlags of the six games
-
     void cboGame_Click();
     void cboRoute_Click();
     void cmdReset_Click();
@@ -43,4 +40,6 @@ protected:
 private:
     void AddGames();
     RouteRows rows_;
+    RecordTable RouteTable;      // place text @ GameGroup
+    RecordTable EncounterTable;  // dex @ name @ place text @ the GameFlags of the six games
 };

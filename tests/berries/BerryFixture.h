@@ -4,18 +4,13 @@
 #include <QStringList>
 
 #include "berries/Tables.h"
+#include "support/Controls.h"
 #include "support/Fixture.h"
 
 // Clicks a button of the navigation window, as the user does.
 inline void ClickNavigation(TestProgram& p, const char* button) {
     if (!p.navigation.Created()) p.navigation.Show();
     p.navigation.Form()->findChild<QPushButton*>(QString::fromUtf8(button))->click();
-}
-
-inline QStringList Items(const shell::ComboBox& list) {
-    QStringList items;
-    for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
-    return items;
 }
 
 // The record rows a table file holds, one text each.

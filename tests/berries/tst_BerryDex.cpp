@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // The nine value labels in the order Berry fills them.
@@ -25,7 +25,7 @@ private slots:
         QVERIFY(p.berryDex.Shown());
         QCOMPARE(p.berryDex.Form()->windowTitle(), QString("BerryDex"));
         auto& c = ControlsOf(p.berryDex);
-        const QStringList items = Items(c.cboBerrys);
+        const QStringList items = ListItems(c.cboBerrys);
         QCOMPARE(items, FieldOf(RowTexts(BerryTableRows()), 0));
         QVERIFY(items.indexOf("#9 Lum Berry") < items.indexOf("#10 Sitrus Berry"));
         QCOMPARE(items.last(), QString("#43 Enigma Berry"));
@@ -172,5 +172,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BerryDexTest)
+CORVANTA_TEST_MAIN(BerryDexTest)
 #include "tst_BerryDex.moc"

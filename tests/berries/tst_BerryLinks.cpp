@@ -3,7 +3,7 @@
 
 #include "BerryFixture.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 QStringList BerryDexValues(frmBerryDex& w) {
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(twin.cboBerrys.ListIndex(), -1);
         QCOMPARE(twin.cboBerrys.List(0), QString("#01 Cheri Berry"));
         QCOMPARE(twin.cboBerrys.List(42), QString("#43 Enigma Berry"));
-        QCOMPARE(Items(twin.cboBlocks).size(), 14);
+        QCOMPARE(ListItems(twin.cboBlocks).size(), 14);
         QCOMPARE(twin.cboBlocks.Text(), QString("Gray"));
         QCOMPARE(twin.lblEffect.Text(), QString("Blend of three tastes. Raises three stats."));
         // The sending window keeps what it showed.
@@ -178,7 +178,7 @@ private slots:
         }
         QCOMPARE(ControlsOf(p.berryDex).cboBerrys.ListCount(), 43);
         QCOMPARE(ControlsOf(p.pokéblock).cboBerrys.ListCount(), 43);
-        const QStringList colours = Items(ControlsOf(p.pokéblock).cboBlocks);
+        const QStringList colours = ListItems(ControlsOf(p.pokéblock).cboBlocks);
         QCOMPARE(colours.size(), 14);
         QCOMPARE(QSet<QString>(colours.begin(), colours.end()).size(), 14);
         QCOMPARE(ControlsOf(p.pokéblock).lblBlock.Text(), QString("Brown"));
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BerryLinksTest)
+CORVANTA_TEST_MAIN(BerryLinksTest)
 #include "tst_BerryLinks.moc"

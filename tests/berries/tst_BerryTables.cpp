@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 struct Table {
@@ -267,5 +267,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BerryTablesTest)
+CORVANTA_TEST_MAIN(BerryTablesTest)
 #include "tst_BerryTables.moc"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // lblName, then the eight value labels in the order Check fills them.
@@ -27,7 +27,7 @@ private slots:
                                    "Impish",  "Lax",    "Relaxed", "Modest",  "Mild",   "Bashful", "Rash",
                                    "Quiet",   "Calm",   "Gentle",  "Careful", "Quirky", "Sassy",  "Timid",
                                    "Hasty",   "Jolly",  "Naïve",   "Serious"};
-        QCOMPARE(Items(c.cboNature), names);
+        QCOMPARE(ListItems(c.cboNature), names);
         QCOMPARE(c.cboNature.ListIndex(), -1);
         QCOMPARE(Shown(p.natures), QStringList(9, QString()));
     }
@@ -119,5 +119,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(NaturesTest)
+CORVANTA_TEST_MAIN(NaturesTest)
 #include "tst_Natures.moc"

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QStringList Colours = {"Black", "Blue",  "Brown",  "Gold",  "Gray",  "Green", "Indigo",
@@ -29,9 +29,9 @@ private slots:
         QVERIFY(p.pokéblock.Shown());
         QCOMPARE(p.pokéblock.Form()->windowTitle(), QString("Pokéblock information"));
         auto& c = ControlsOf(p.pokéblock);
-        QCOMPARE(Items(c.cboBerrys), FieldOf(RowTexts(BerryBlockTableRows()), 0));
-        QVERIFY(Items(c.cboBerrys).indexOf("#09 Lum Berry") < Items(c.cboBerrys).indexOf("#10 Sitrus Berry"));
-        QCOMPARE(Items(c.cboBlocks), Colours);
+        QCOMPARE(ListItems(c.cboBerrys), FieldOf(RowTexts(BerryBlockTableRows()), 0));
+        QVERIFY(ListItems(c.cboBerrys).indexOf("#09 Lum Berry") < ListItems(c.cboBerrys).indexOf("#10 Sitrus Berry"));
+        QCOMPARE(ListItems(c.cboBlocks), Colours);
         QCOMPARE(c.cboBerrys.ListIndex(), -1);
         QCOMPARE(c.cboBlocks.ListIndex(), -1);
         QCOMPARE(BerryHalf(p.pokéblock), QStringList(5, QString()));
@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(PokeblockInfoTest)
+CORVANTA_TEST_MAIN(PokeblockInfoTest)
 #include "tst_PokeblockInfo.moc"

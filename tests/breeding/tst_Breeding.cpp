@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "breeding/ControlHelpers.h"
 #include "breeding/frmBreedingRules.h"
 #include "shell/Application.h"
+#include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QString Both = QStringLiteral("These pokémon are in both selected groups:- ");
@@ -112,11 +112,11 @@ private slots:
         const QStringList groups = {"Group 01", "Group 02", "Group 03", "Group 04", "Group 05", "Group 06",
                                     "Group 07", "Group 08", "Group 09", "Group 10", "Group 11", "Group 12",
                                     "Group 13", "Group 14", "Group 15", "Group XX"};
-        QCOMPARE(Items(b.c.cboGroups[0]), groups);
-        QCOMPARE(Items(b.c.cboGroups[1]), groups);
+        QCOMPARE(ListItems(b.c.cboGroups[0]), groups);
+        QCOMPARE(ListItems(b.c.cboGroups[1]), groups);
         QCOMPARE(b.c.cboGroups[0].ListIndex(), -1);
         QCOMPARE(b.c.cboGroups[1].ListIndex(), -1);
-        QCOMPARE(Items(b.c.cboGame),
+        QCOMPARE(ListItems(b.c.cboGame),
                  QStringList({"All Pokémon", "RSE Obtainables", "FR/LG Obtainables", "Colosseum Obtainables"}));
         QCOMPARE(b.p.breeding.Form()->focusWidget(), b.c.cboGroups[0].Widget());
     }
@@ -162,7 +162,7 @@ private slots:
         for (int f = 0; f < filters.size(); ++f) {
             b.c.cboGame.SetText(filters[f]);
             QCOMPARE(b.c.lstPokémon[1].ListCount(), counts[f]);
-            const QStringList items = Items(b.c.lstPokémon[1]);
+            const QStringList items = ListItems(b.c.lstPokémon[1]);
             QStringList sorted = items;
             sorted.sort();
             QCOMPARE(items, sorted);  // in dex order, each Pokémon once
@@ -200,7 +200,7 @@ private slots:
         QFETCH(QStringList, entries);
         Breeding b;
         b.Choose(group, "", filter);
-        const QStringList shown = Items(b.c.lstPokémon[0]);
+        const QStringList shown = ListItems(b.c.lstPokémon[0]);
         if (group == "Group XX") {
             QCOMPARE(shown.contains("251 Celebi"), !entries.isEmpty());
             QVERIFY(shown.contains("385 Jirachi") == (filter != "FR/LG Obtainables"));
@@ -295,7 +295,7 @@ private slots:
         QFETCH(QString, filter);
         Breeding b;
         b.Choose(group, group, filter);
-        const QStringList entries = Items(b.c.lstPokémon[0]);
+        const QStringList entries = ListItems(b.c.lstPokémon[0]);
         QVERIFY(!entries.isEmpty());
         QCOMPARE(b.Compare(), Both + ", " + entries.join(", "));
     }
@@ -394,7 +394,7 @@ private slots:
     void hiddenAndShownAgainKeepsEverything() {
         Breeding b;
         b.Choose("Group 04", "Group 12", "Colosseum Obtainables");
-        const QStringList upper = Items(b.c.lstPokémon[0]), lower = Items(b.c.lstPokémon[1]);
+        const QStringList upper = ListItems(b.c.lstPokémon[0]), lower = ListItems(b.c.lstPokémon[1]);
         QTest::mouseClick(b.c.cmdExit.Widget(), Qt::LeftButton);
         QVERIFY(!b.p.breeding.Shown());
         b.p.navigation.controls()->cmdTypeCalculator.Click();
@@ -403,8 +403,8 @@ private slots:
         QCOMPARE(b.c.cboGroups[0].Text(), QString("Group 04"));
         QCOMPARE(b.c.cboGroups[1].Text(), QString("Group 12"));
         QCOMPARE(b.c.cboGame.Text(), QString("Colosseum Obtainables"));
-        QCOMPARE(Items(b.c.lstPokémon[0]), upper);
-        QCOMPARE(Items(b.c.lstPokémon[1]), lower);
+        QCOMPARE(ListItems(b.c.lstPokémon[0]), upper);
+        QCOMPARE(ListItems(b.c.lstPokémon[1]), lower);
         QCOMPARE(b.c.lblGamePokémon.Text(), ColosseumNote);
     }
 
@@ -424,9 +424,14 @@ private slots:
         QCOMPARE(c.lstPokémon[0].ListCount(), 0);
         QCOMPARE(c.lstPokémon[1].ListCount(), 0);
         QCOMPARE(c.lblGamePokémon.Text(), QString());
-        QCOMPARE(b.p.breeding.Table().Rows(), 496);  // written again with the same rows
+        int listed = 0;  // written again with the same 496 rows: each group lists its own once
+        for (const QString& group : ListItems(c.cboGroups[1])) {
+            c.cboGroups[1].SetText(group);
+            listed += c.lstPokémon[1].ListCount();
+        }
+        QCOMPARE(listed, 496);
         c.cboGroups[0].SetText("Group 15");
-        QCOMPARE(Items(c.lstPokémon[0]), QStringList{"132 Ditto"});
+        QCOMPARE(ListItems(c.lstPokémon[0]), QStringList{"132 Ditto"});
     }
 
     void opensBreedingRules() {
@@ -439,5 +444,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BreedingTest)
+CORVANTA_TEST_MAIN(BreedingTest)
 #include "tst_Breeding.moc"

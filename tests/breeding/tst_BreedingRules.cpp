@@ -5,11 +5,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "breeding/ControlHelpers.h"
 #include "breeding/frmBreedingRules.h"
 #include "shell/Application.h"
+#include "support/Controls.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 // Which of lblBasicBreeding(0) to (3) are shown.
@@ -272,5 +272,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(BreedingRulesTest)
+CORVANTA_TEST_MAIN(BreedingRulesTest)
 #include "tst_BreedingRules.moc"

@@ -3,8 +3,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "breeding/Tables.h"
+#include "support/TestMain.h"
+#include "support/Tables.h"
 
 namespace {
 // Fields 3, 4 and 5 hold the flags of Ruby/Sapphire/Emerald, Colosseum and Fire Red/Leaf Green.
@@ -29,8 +30,8 @@ int InOrder(const QStringList& names) {
 class GroupTableTest : public QObject {
     Q_OBJECT
 
-    TestProgram* program = nullptr;
-    const RecordTable& table() const { return program->breeding.Table(); }
+    const RecordTable groupTable = FilledTable(GroupTableRows(), QLatin1Char(' '));
+    const RecordTable& table() const { return groupTable; }
 
     // The rows of one Pokémon, by its dex number.
     QMap<QString, QList<const RecordText*>> byDex() const {
@@ -40,11 +41,6 @@ class GroupTableTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        program = new TestProgram;
-        program->breeding.Hide();  // creating the window runs its Load, which fills the table
-    }
-    void cleanupTestCase() { delete program; }
 
     void shape() {
         QCOMPARE(table().Rows(), 496);
@@ -333,5 +329,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(GroupTableTest)
+CORVANTA_TEST_MAIN(GroupTableTest)
 #include "tst_GroupTable.moc"

@@ -3,8 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/Controls.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QString RSE = "Ruby/Sapphire/Emerald";
@@ -33,11 +34,6 @@ struct Opened {
     }
 };
 
-QStringList Entries(shell::ComboBox& box) {
-    QStringList all;
-    for (int i = 0; i < box.ListCount(); ++i) all << box.List(i);
-    return all;
-}
 }  // namespace
 
 class ItemDexTest : public QObject {
@@ -99,8 +95,8 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("ItemDex"));
         QCOMPARE(form->size(), QSize(shell::Pixels(9420), shell::Pixels(3285)));
         QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-        QCOMPARE(Entries(o.c().cboGame), QStringList({RSE, FRLG, Colosseum}));
-        QCOMPARE(Entries(o.c().cboType),
+        QCOMPARE(ListItems(o.c().cboGame), QStringList({RSE, FRLG, Colosseum}));
+        QCOMPARE(ListItems(o.c().cboType),
                  QStringList({"Balls", "Exchange Items", "Health Items", "Helpful Items", "Hold Items", "Key", "Mail",
                               "Skill Increasing Items", "TMs and HMs"}));
         QCOMPARE(o.c().cboGame.ListIndex(), -1);
@@ -114,12 +110,7 @@ private slots:
         Opened o;
         QWidget* w = o.c().cboGame.Widget();
         QCOMPARE(o.p.itemDex.Form()->focusWidget(), w);
-        QStringList order;
-        for (int i = 0; i < 4; ++i, w = w->nextInFocusChain()) {
-            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
-            order << w->objectName();
-        }
-        QCOMPARE(order, QStringList({"cboGame", "cboType", "cboItems", "cmdExit"}));
+        QCOMPARE(TabOrder(w, 4), QStringList({"cboGame", "cboType", "cboItems", "cmdExit"}));
     }
 
     void entriesPerType_data() {
@@ -142,7 +133,7 @@ private slots:
         QFETCH(QString, type);
         Opened o;
         o.c().cboType.SetText(type);
-        const QStringList entries = Entries(o.c().cboItems);
+        const QStringList entries = ListItems(o.c().cboItems);
         QTEST(int(entries.size()), "count");
         QTEST(entries.first(), "first");
         QTEST(entries.last(), "last");
@@ -277,6 +268,18 @@ private slots:
         QCOMPARE(o.c().cboItems.ListCount(), 0);
     }
 
+    // A new Load writes the table afresh, not on top of the rows of the earlier one.
+    void tableWrittenAgainByANewLoad() {
+        Opened o;
+        o.show(RSE, "Exchange Items", "Green Shard");
+        const QStringList before = o.shown();
+        TestProgram::CloseByTitleBar(o.p.itemDex);
+        o.p.navigation.controls()->cmdItemdex.Click();
+        o.show(RSE, "Exchange Items", "Green Shard");
+        QCOMPARE(o.c().cboItems.ListCount(), 9);
+        QCOMPARE(o.shown(), before);
+    }
+
     // Through real events: keyboard choices in the lists and a mouse click on the button.
     void realEvents() {
         Opened o;
@@ -295,5 +298,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ItemDexTest)
+CORVANTA_TEST_MAIN(ItemDexTest)
 #include "tst_ItemDex.moc"

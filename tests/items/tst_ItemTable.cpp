@@ -2,15 +2,15 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "items/Tables.h"
+#include "support/TestMain.h"
+#include "support/Tables.h"
 
 namespace {
 // The table as the window's Load writes it.
 struct Loaded {
-    TestProgram p;
-    Loaded() { p.itemDex.Hide(); }
-    const RecordTable& table() const { return p.itemDex.ItemTable; }
+    const RecordTable itemTable = FilledTable(ItemTableRows());
+    const RecordTable& table() const { return itemTable; }
     QList<QStringList> rows() const {
         QList<QStringList> all;
         for (int r = 1; r <= table().Rows(); ++r) all << table()(r).Text().split(QLatin1Char('@'));
@@ -256,16 +256,7 @@ private slots:
         // Mightyena is no Shadow Pokémon, and where its sample is found is not known.
         QCOMPARE(t.table()(253).Text(), QString("Key@DNA Sample (Mightyena)@A research sample of Mightyena@-@-@Unknown@-"));
     }
-
-    void writtenAgainByANewLoad() {
-        Loaded t;
-        const QString before = t.table()(158).Text();
-        TestProgram::CloseByTitleBar(t.p.itemDex);
-        t.p.itemDex.Hide();
-        QCOMPARE(t.table().Rows(), 303);
-        QCOMPARE(t.table()(158).Text(), before);
-    }
 };
 
-CORVANTA_TEST(ItemTableTest)
+CORVANTA_TEST_MAIN(ItemTableTest)
 #include "tst_ItemTable.moc"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("Move Combos"));
         QCOMPARE(form->size(), QSize(shell::Pixels(6210), shell::Pixels(5430)));
         QVERIFY(!form->windowIcon().isNull());
-        QCOMPARE(FocusOrder(form->findChild<QWidget*>("cboStandby"), 2), QStringList({"cboStandby", "cmdExit"}));
+        QCOMPARE(TabOrder(form->findChild<QWidget*>("cboStandby"), 2), QStringList({"cboStandby", "cmdExit"}));
         QCOMPARE(form->focusWidget()->objectName(), QString("cboStandby"));
         QVERIFY(!form->findChild<QPushButton*>("cmdExit")->isDefault());
     }
@@ -80,7 +80,7 @@ private slots:
     void loadListsTheStandbyMoves() {
         TestProgram p;
         CombosControls& c = OpenCombos(p);
-        const QStringList items = Items(c.cboStandby);
+        const QStringList items = ListItems(c.cboStandby);
         QCOMPARE(items.size(), 62);
         QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), 62);
         QStringList sorted = items;
@@ -135,7 +135,7 @@ private slots:
         TestProgram p;
         CombosControls& c = OpenCombos(p);
         QSet<QString> targets;
-        for (const QString& standby : Items(c.cboStandby)) {
+        for (const QString& standby : ListItems(c.cboStandby)) {
             c.cboStandby.SetText(standby);
             QVERIFY2(!c.lblTarget.Text().isEmpty() && !c.lblTarget.Text().contains(",,"), qPrintable(standby));
             targets.insert(standby + "|" + c.lblTarget.Text());
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(CombosTest)
+CORVANTA_TEST_MAIN(CombosTest)
 #include "tst_Combos.moc"

@@ -9,15 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "support/Controls.h"
 #include "support/Fixture.h"
 
 namespace contesttest {
-
-inline QStringList Items(const shell::ComboBox& list) {
-    QStringList items;
-    for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
-    return items;
-}
 
 inline bool HasBorder(QWidget* widget) {
     auto* frame = qobject_cast<QFrame*>(widget);
@@ -48,17 +43,6 @@ inline void CheckControl(QWidget* form, const QString& name, const QString& capt
     QVERIFY(!w->isHidden());
 }
 
-// The names of the widgets that take the keyboard focus, in Tab order from `first`.
-inline QStringList FocusOrder(QWidget* first, int count) {
-    QStringList order;
-    QWidget* w = first;
-    for (int i = 0; i < count; ++i, w = w->nextInFocusChain()) {
-        while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
-        order << w->objectName();
-    }
-    return order;
-}
-
 // Opens the Contest MoveDex the way the user does, through the navigation window.
 inline ContestMoveDexControls& OpenContest(Program& p) {
     p.navigation.Show();
@@ -74,7 +58,7 @@ inline QStringList Search(ContestMoveDexControls& c, const QString& condition, c
     c.cboCounter.SetText(counter);
     c.cboAZ.SetText(letter);
     c.cmdFind.Click();
-    return Items(c.cboMoves);
+    return ListItems(c.cboMoves);
 }
 
 }  // namespace contesttest

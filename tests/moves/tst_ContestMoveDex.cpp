@@ -6,7 +6,7 @@
 
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -93,7 +93,7 @@ private slots:
         QWidget* form = p.contestMoveDex.Form();
         QCOMPARE(form->windowTitle(), QString("MoveDex"));
         QCOMPARE(form->size(), QSize(shell::Pixels(7485), shell::Pixels(5385)));
-        QCOMPARE(FocusOrder(form->findChild<QWidget*>("cboType"), 10),
+        QCOMPARE(TabOrder(form->findChild<QWidget*>("cboType"), 10),
                  QStringList({"cboType", "cboCounter", "cboAppeal", "cboAZ", "cmdFind", "cmdContestMoves",
                               "cmdCombos", "cmdReset", "cmdExit", "cboMoves"}));
         QCOMPARE(form->focusWidget()->objectName(), QString("cboType"));
@@ -113,8 +113,7 @@ private slots:
         OpenContest(p);
         QFETCH(QString, list);
         auto* combo = p.contestMoveDex.Form()->findChild<QComboBox*>(list);
-        QStringList shown;
-        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        const QStringList shown = ListItems(combo);
         QFETCH(QStringList, items);
         QCOMPARE(shown, items);
         QCOMPARE(combo->currentText(), NA);
@@ -294,7 +293,7 @@ private slots:
         CompareDetail(Shown(c), {"", "", "", "", false});
         QVERIFY(!c.imgType1.Visible());
         QVERIFY(c.imgType1.HasPicture());
-        QCOMPARE(Items(c.cboMoves), found);
+        QCOMPARE(ListItems(c.cboMoves), found);
         QCOMPARE(c.cboMoves.Text(), QString("Tackle"));
         QCOMPARE(c.cboType.Text(), QString("Tough"));
         QCOMPARE(c.cboAZ.Text(), QString("T"));
@@ -329,7 +328,7 @@ private slots:
         const Detail before = Shown(c);
         c.cmdReset.Click();
         for (shell::ComboBox* list : {&c.cboType, &c.cboAppeal, &c.cboCounter, &c.cboAZ}) QCOMPARE(list->Text(), NA);
-        QCOMPARE(Items(c.cboMoves), found);
+        QCOMPARE(ListItems(c.cboMoves), found);
         QCOMPARE(c.cboMoves.Text(), found.first());
         CompareDetail(Shown(c), before);
     }
@@ -346,7 +345,7 @@ private slots:
         QVERIFY(p.navigation.Shown());
         c = &OpenContest(p);
         QCOMPARE(c->cboType.Text(), QString("Beauty"));
-        QCOMPARE(Items(c->cboMoves), found);
+        QCOMPARE(ListItems(c->cboMoves), found);
         CompareDetail(Shown(*c), before);
 
         TestProgram::CloseByTitleBar(p.contestMoveDex);
@@ -379,5 +378,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ContestMoveDexTest)
+CORVANTA_TEST_MAIN(ContestMoveDexTest)
 #include "tst_ContestMoveDex.moc"

@@ -2,13 +2,14 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "moves/Tables.h"
+#include "support/TestMain.h"
+#include "support/Tables.h"
 
 namespace {
-const RecordTable& ContestTable(Program& p) {
-    p.contestMoveDex.Hide();  // creates the window, whose Load writes the table
-    return p.contestMoveDex.Table();
+const RecordTable& ContestTable() {
+    static const RecordTable table = FilledTable(ContestMoveTableRows());
+    return table;
 }
 
 QHash<QString, int> Count(const RecordTable& table, int field) {
@@ -23,8 +24,7 @@ class ContestMoveTableTest : public QObject {
 
 private slots:
     void everyRowHasFiveCleanFields() {
-        TestProgram p;
-        const RecordTable& table = ContestTable(p);
+        const RecordTable& table = ContestTable();
         QCOMPARE(table.Rows(), 354);
         QSet<QString> names;
         for (int r = 1; r <= table.Rows(); ++r) {
@@ -59,11 +59,10 @@ private slots:
         for (auto [value, rows] : counters) QTest::addRow("counter %s", value) << 3 << value << rows;
     }
     void valueCounts() {
-        TestProgram p;
         QFETCH(int, field);
         QFETCH(QString, value);
         QFETCH(int, rows);
-        QCOMPARE(Count(ContestTable(p), field).value(value), rows);
+        QCOMPARE(Count(ContestTable(), field).value(value), rows);
     }
 
     void nothingOutsideTheDomains_data() {
@@ -74,10 +73,9 @@ private slots:
         QTest::newRow("counter") << 3 << QStringList{"0", "1", "2", "3", "4"};
     }
     void nothingOutsideTheDomains() {
-        TestProgram p;
         QFETCH(int, field);
         QFETCH(QStringList, domain);
-        const QList<QString> seen = Count(ContestTable(p), field).keys();
+        const QList<QString> seen = Count(ContestTable(), field).keys();
         QCOMPARE(QSet<QString>(seen.begin(), seen.end()), QSet<QString>(domain.begin(), domain.end()));
     }
 
@@ -92,10 +90,9 @@ private slots:
         }
     }
     void namesByFirstLetter() {
-        TestProgram p;
         QFETCH(QString, letter);
         QFETCH(int, names);
-        const RecordTable& table = ContestTable(p);
+        const RecordTable& table = ContestTable();
         int found = 0;
         for (int r = 1; r <= table.Rows(); ++r) found += table(r).Field(0).startsWith(letter);
         QCOMPARE(found, names);
@@ -117,10 +114,9 @@ private slots:
             << 353 << "Curse@Tough@3@0@Turns the next round into the fourth round of appeals";
     }
     void tellingRows() {
-        TestProgram p;
         QFETCH(int, row);
         QFETCH(QString, text);
-        QCOMPARE(ContestTable(p)(row).Text(), text);
+        QCOMPARE(ContestTable()(row).Text(), text);
     }
 
     void rowOrder_data() {
@@ -138,10 +134,9 @@ private slots:
         QTest::newRow("last") << 354 << "Nightmare";
     }
     void rowOrder() {
-        TestProgram p;
         QFETCH(int, row);
         QFETCH(QString, name);
-        QCOMPARE(ContestTable(p)(row).Field(0), name);
+        QCOMPARE(ContestTable()(row).Field(0), name);
     }
 
     void frequentEffectTexts_data() {
@@ -155,15 +150,13 @@ private slots:
         QTest::newRow("unnerves") << "Makes the Pokémon who appeal after you nervous" << 20;
     }
     void frequentEffectTexts() {
-        TestProgram p;
         QFETCH(QString, text);
         QFETCH(int, rows);
-        QCOMPARE(Count(ContestTable(p), 4).value(text), rows);
+        QCOMPARE(Count(ContestTable(), 4).value(text), rows);
     }
 
     void effectTextsOverall() {
-        TestProgram p;
-        const QHash<QString, int> texts = Count(ContestTable(p), 4);
+        const QHash<QString, int> texts = Count(ContestTable(), 4);
         QCOMPARE(texts.size(), 45);
         int longest = 0;
         int atLeastTwenty = 0;
@@ -177,5 +170,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ContestMoveTableTest)
+CORVANTA_TEST_MAIN(ContestMoveTableTest)
 #include "tst_ContestMoveTable.moc"

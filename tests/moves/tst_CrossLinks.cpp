@@ -1,9 +1,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "moves/Tables.h"
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
+#include "support/Tables.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -61,10 +63,8 @@ class CrossLinksTest : public QObject {
 
 private slots:
     void tablesShareTheirNames() {
-        TestProgram p;
-        p.navigation.Hideall();
-        const RecordTable& battle = p.moveDex.Table();
-        const RecordTable& contest = p.contestMoveDex.Table();
+        const RecordTable battle = FilledTable(MoveTableRows());
+        const RecordTable contest = FilledTable(ContestMoveTableRows());
         // The contest rows are the battle rows less four, with three of them put back further down.
         QStringList expected;
         for (int r = 1; r <= battle.Rows(); ++r) {
@@ -152,13 +152,13 @@ private slots:
         TestProgram p;
         ContestMoveDexControls& contest = OpenContest(p);
         Search(contest, "Cool", "2", NA, "S");  // earlier state of the twin, all of it replaced
-        contest.cboMoves.SetText(Items(contest.cboMoves).first());
+        contest.cboMoves.SetText(ListItems(contest.cboMoves).first());
         MoveDexControls& battle = OpenBattle(p);
         QFETCH(QString, move);
         battle.cboAZ.SetText(move.left(1));
         battle.cmdFind.Click();
         battle.cboMoves.SetText(move);
-        const QStringList battleList = Items(battle.cboMoves);
+        const QStringList battleList = ListItems(battle.cboMoves);
         battle.cmdContestMoves.Click();
 
         QVERIFY(p.contestMoveDex.Shown());
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(contest.imgType1.Visible() && contest.imgType1.HasPicture());
         // The battle window is only hidden.
         QCOMPARE(battle.cboAZ.Text(), move.left(1));
-        QCOMPARE(Items(battle.cboMoves), battleList);
+        QCOMPARE(ListItems(battle.cboMoves), battleList);
         QCOMPARE(battle.lblMove.Text(), move);
     }
 
@@ -302,5 +302,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(CrossLinksTest)
+CORVANTA_TEST_MAIN(CrossLinksTest)
 #include "tst_CrossLinks.moc"

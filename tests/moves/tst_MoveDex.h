@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <map>
 
+#include "support/Controls.h"
 #include "support/Fixture.h"
 
 // The battle MoveDex opened from the navigation window, as the user opens it.
@@ -27,12 +28,7 @@ struct MoveDexFixture {
         return c.*lists.at(name);
     }
 
-    static QStringList Items(const shell::ComboBox& list) {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
-        return items;
-    }
-    QStringList Found() const { return Items(c.cboMoves); }
+    QStringList Found() const { return ListItems(c.cboMoves); }
 
     // Each setting is "list=value"; the other criteria stay as they are.
     void Search(const QStringList& settings = {}) {

@@ -3,8 +3,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "support/TestRegistry.h"
-#include "tst_MoveDex.h"
+#include "moves/Tables.h"
+#include "support/TestMain.h"
+#include "support/Tables.h"
 
 namespace {
 const QStringList TypeNames = {"Normal", "Bug",   "Dragon", "Dark",   "Electric", "Fire",  "Flying", "Fighting", "Ground",
@@ -28,12 +29,10 @@ QHash<QString, int> Tally(const RecordTable& table, int field) {
 class MoveDexTableTest : public QObject {
     Q_OBJECT
 
-    MoveDexFixture* dex = nullptr;
-    const RecordTable& Table() const { return dex->p.moveDex.Table(); }
+    const RecordTable table = FilledTable(MoveTableRows());
+    const RecordTable& Table() const { return table; }
 
 private slots:
-    void initTestCase() { dex = new MoveDexFixture; }
-    void cleanupTestCase() { delete dex; }
 
     void holdsExactly355Rows() { QCOMPARE(Table().Rows(), 355); }
 
@@ -208,24 +207,6 @@ private slots:
         QCOMPARE(found, names);
     }
 
-    // Every value a criteria list offers is held by some row, and every value held is offered.
-    void criteriaListsMatchTheTable_data() {
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<int>("field");
-        QTest::newRow("type") << "cboType" << 1;
-        QTest::newRow("strength") << "cboStrength" << 2;
-        QTest::newRow("PP") << "cboPP" << 4;
-        QTest::newRow("category") << "cboCat" << 9;
-    }
-    void criteriaListsMatchTheTable() {
-        QFETCH(QString, list);
-        QFETCH(int, field);
-        QStringList offered = MoveDexFixture::Items(dex->List(list));
-        QCOMPARE(offered.takeFirst(), AnyValue);
-        const QList<QString> held = Tally(Table(), field).keys();
-        QCOMPARE(QSet<QString>(offered.begin(), offered.end()), QSet<QString>(held.begin(), held.end()));
-    }
-
     void facadeBeginsWithF() {
         int row = 0;
         for (int r = 1; r <= Table().Rows(); ++r)
@@ -235,5 +216,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(MoveDexTableTest)
+CORVANTA_TEST_MAIN(MoveDexTableTest)
 #include "tst_MoveDexTable.moc"

@@ -7,7 +7,9 @@
 
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "moves/Tables.h"
+#include "support/TestMain.h"
+#include "support/Tables.h"
 #include "tst_MoveDex.h"
 
 namespace {
@@ -25,6 +27,13 @@ QStringList Sorted(QStringList names) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     return names;
+}
+
+QList<RecordText> MoveRecords() {
+    const RecordTable table = FilledTable(MoveTableRows());
+    QList<RecordText> rows;
+    for (int r = 1; r <= table.Rows(); ++r) rows << table(r);
+    return rows;
 }
 
 }  // namespace
@@ -135,8 +144,28 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QStringList, items);
         MoveDexFixture dex;
-        QCOMPARE(MoveDexFixture::Items(dex.List(list)), items);
+        QCOMPARE(ListItems(dex.List(list)), items);
         QCOMPARE(dex.List(list).Text(), AnyValue);
+    }
+
+    // Every value a criteria list offers is held by some row, and every value held is offered.
+    void criteriaListsMatchTheTable_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("field");
+        QTest::newRow("type") << "cboType" << 1;
+        QTest::newRow("strength") << "cboStrength" << 2;
+        QTest::newRow("PP") << "cboPP" << 4;
+        QTest::newRow("category") << "cboCat" << 9;
+    }
+    void criteriaListsMatchTheTable() {
+        QFETCH(QString, list);
+        QFETCH(int, field);
+        MoveDexFixture dex;
+        QStringList offered = ListItems(dex.List(list));
+        QCOMPARE(offered.takeFirst(), AnyValue);
+        QSet<QString> held;
+        for (const RecordText& row : MoveRecords()) held.insert(row.Field(field));
+        QCOMPARE(QSet<QString>(offered.begin(), offered.end()), held);
     }
 
     void loadLeavesTheDetailViewEmpty() {
@@ -211,8 +240,7 @@ private slots:
         MoveDexFixture dex;
         dex.Search();
         QStringList names;
-        const RecordTable& table = dex.p.moveDex.Table();
-        for (int r = 1; r <= table.Rows(); ++r) names << table(r).Field(0);
+        for (const RecordText& row : MoveRecords()) names << row.Field(0);
         QCOMPARE(dex.Found(), Sorted(names));
         QCOMPARE(dex.Found().first(), QString("Absorb"));
         QCOMPARE(dex.Found().last(), QString("Zap Cannon"));
@@ -433,7 +461,8 @@ private slots:
         QCOMPARE(c.cboMoves.ListCount(), 0);
         QCOMPARE(c.lblMove.Text(), QString());
         QVERIFY(!c.imgType1.HasPicture());
-        QCOMPARE(dex.p.moveDex.Table().Rows(), 355);
+        c.cmdFind.Click();  // the Load filled the table afresh, not on top of the old rows
+        QCOMPARE(c.cboMoves.ListCount(), 355);
     }
 
     // The same road through real mouse and keyboard events.
@@ -465,5 +494,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(MoveDexWindowTest)
+CORVANTA_TEST_MAIN(MoveDexWindowTest)
 #include "tst_MoveDexWindow.moc"

@@ -10,9 +10,10 @@
 #include <QTest>
 #include <memory>
 
+#include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 // Thousands of user actions over the whole program from a fixed seed.
 // CORVANTA_WALK_STEPS and CORVANTA_WALK_SEED make a longer or another walk.
@@ -24,18 +25,12 @@ int EnvNumber(const char* name, int fallback) {
     return ok ? value : fallback;
 }
 
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-}
-
 // What every combo box of a window holds right after its Load.
 using Snapshot = QHash<QString, QStringList>;
 Snapshot ListsOf(const shell::Window& window) {
     Snapshot lists;
     for (const QComboBox* box : window.Form()->findChildren<QComboBox*>())
-        if (box->window() == window.Form()) lists.insert(box->objectName(), Items(box));
+        if (box->window() == window.Form()) lists.insert(box->objectName(), ListItems(box));
     return lists;
 }
 
@@ -114,7 +109,7 @@ class RandomWalkTest : public QObject {
             for (auto it = loaded.begin(); it != loaded.end(); ++it) {
                 const auto* box = window->Form()->findChild<QComboBox*>(it.key());
                 QVERIFY(box);
-                const QStringList items = Items(box);
+                const QStringList items = ListItems(box);
                 if (const ResultList* result = ResultListOf(name, it.key())) {
                     QVERIFY2(items.size() <= result->most, qPrintable(name + " " + it.key()));
                     if (!result->counts.isEmpty())
@@ -125,8 +120,7 @@ class RandomWalkTest : public QObject {
                 }
             }
             for (const QListWidget* list : window->Form()->findChildren<QListWidget*>()) {
-                QStringList items;
-                for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+                const QStringList items = ListItems(list);
                 QVERIFY2(!HasDuplicates(items), qPrintable(name + " " + list->objectName() + " holds an entry twice"));
             }
         }
@@ -231,5 +225,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(RandomWalkTest)
+CORVANTA_TEST_MAIN(RandomWalkTest)
 #include "tst_RandomWalk.moc"

@@ -2,9 +2,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "routes/frmRoutes.h"
-#include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "routes/Tables.h"
+#include "support/TestMain.h"
+#include "support/Tables.h"
 
 namespace {
 const QStringList EmeraldPlaces{
@@ -33,9 +33,10 @@ QSet<int> FlaggedGroups(const RecordText& row) {
 class RouteTablesTest : public QObject {
     Q_OBJECT
 
-    frmRoutes routes;
-    const RecordTable& Routes() const { return routes.RouteTable; }
-    const RecordTable& Encounters() const { return routes.EncounterTable; }
+    const RecordTable routeTable = FilledTable(RouteTableRows());
+    const RecordTable encounterTable = FilledTable(EncounterTableRows());
+    const RecordTable& Routes() const { return routeTable; }
+    const RecordTable& Encounters() const { return encounterTable; }
 
     QStringList PlacesOf(const QString& group) const {
         QStringList places;
@@ -45,11 +46,6 @@ class RouteTablesTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { routes.Hide(); }  // creates the window, so its Load writes the tables
-    void cleanupTestCase() {
-        routes.Unload();
-        TestProgram::FlushDeletes();
-    }
 
     void routeGroups_data() {
         QTest::addColumn<QString>("group");
@@ -218,5 +214,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(RouteTablesTest)
+CORVANTA_TEST_MAIN(RouteTablesTest)
 #include "tst_RouteTables.moc"

@@ -6,7 +6,7 @@
 
 #include "shell/Application.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 // Every window drawn into the build tree, for a person to look at.
 class PicturesTest : public QObject {
@@ -38,5 +38,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(PicturesTest)
+CORVANTA_TEST_MAIN(PicturesTest)
 #include "tst_Pictures.moc"

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "shell/Records.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 class RecordsTest : public QObject {
     Q_OBJECT
@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(RecordsTest)
+CORVANTA_TEST_MAIN(RecordsTest)
 #include "tst_Records.moc"

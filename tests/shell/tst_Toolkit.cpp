@@ -15,8 +15,9 @@
 #include "shell/Application.h"
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
+#include "support/Controls.h"
 #include "support/MessageBoxes.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 using namespace shell;
 
@@ -35,11 +36,6 @@ std::pair<int, int> InkRows(const QImage& image, int fromColumn = 0, int toColum
     return {first, last};
 }
 
-QStringList Items(const ComboBox& box) {
-    QStringList items;
-    for (int i = 0; i < box.ListCount(); ++i) items << box.List(i);
-    return items;
-}
 }  // namespace
 
 class ToolkitTest : public QObject {
@@ -75,11 +71,9 @@ private slots:
             list.AddItem(text);
         }
         QFETCH(QStringList, shown);
-        QCOMPARE(Items(sorted), shown);
-        QCOMPARE(Items(inOrder), added);
-        QStringList listed;
-        for (int i = 0; i < list.ListCount(); ++i) listed << list.List(i);
-        QCOMPARE(listed, Items(sorted));
+        QCOMPARE(ListItems(sorted), shown);
+        QCOMPARE(ListItems(inOrder), added);
+        QCOMPARE(ListItems(list), ListItems(sorted));
     }
 
     void comboChoiceAndClick() {
@@ -364,5 +358,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(ToolkitTest)
+CORVANTA_TEST_MAIN(ToolkitTest)
 #include "tst_Toolkit.moc"

@@ -4,8 +4,9 @@
 #include <QTest>
 
 #include "Bonuses.h"
+#include "support/Controls.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 using Controls = frmTypeCalculator::Controls;
@@ -33,12 +34,6 @@ struct Opened {
         c().cmdCalculate.Click();
     }
 };
-
-QStringList Items(const shell::ComboBox& box) {
-    QStringList items;
-    for (int i = 0; i < box.ListCount(); ++i) items << box.List(i);
-    return items;
-}
 
 QStringList Prefixed(const QStringList& values) {
     QStringList texts;
@@ -125,10 +120,10 @@ private slots:
     void firstShown() {
         Opened o;
         QVERIFY(o.p.typeCalculator.Shown());
-        QCOMPARE(Items(o.c().cboType1), ShownTypes);
+        QCOMPARE(ListItems(o.c().cboType1), ShownTypes);
         QStringList withNone = ShownTypes;
         withNone.insert(withNone.indexOf("Normal"), "No 2nd Type");
-        QCOMPARE(Items(o.c().cboType2), withNone);
+        QCOMPARE(ListItems(o.c().cboType2), withNone);
         QCOMPARE(o.c().cboType1.Text(), QString());
         QCOMPARE(o.c().cboType2.Text(), QString());
         QCOMPARE(o.Shown(), AllX);
@@ -139,13 +134,7 @@ private slots:
 
     void focusOrder() {
         Opened o;
-        QStringList order;
-        QWidget* w = o.c().cboType1.Widget();
-        for (int i = 0; i < 4; ++i, w = w->nextInFocusChain()) {
-            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
-            order << w->objectName();
-        }
-        QCOMPARE(order, QStringList({"cboType1", "cboType2", "cmdCalculate", "cmdExit"}));
+        QCOMPARE(TabOrder(o.c().cboType1.Widget(), 4), QStringList({"cboType1", "cboType2", "cmdCalculate", "cmdExit"}));
     }
 
     // Both orders of a pair of types show the same texts.
@@ -271,7 +260,7 @@ private slots:
         QFETCH(QString, reopenedBy);
         o.p.navigation.Form()->findChild<QPushButton*>(reopenedBy)->click();
         QVERIFY(o.p.typeCalculator.Created());
-        QCOMPARE(Items(o.c().cboType1), ShownTypes);
+        QCOMPARE(ListItems(o.c().cboType1), ShownTypes);
         QCOMPARE(o.c().cboType2.ListCount(), TypeCount + 1);
         QCOMPARE(o.c().cboType1.Text(), QString());
         QCOMPARE(o.c().cboType2.Text(), QString());
@@ -306,5 +295,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(TypeCalculatorTest)
+CORVANTA_TEST_MAIN(TypeCalculatorTest)
 #include "tst_TypeCalculator.moc"

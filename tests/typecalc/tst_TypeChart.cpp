@@ -2,7 +2,7 @@
 #include <map>
 
 #include "Bonuses.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 using Bonuses = frmTypeCalculator::Bonuses;
@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(TypeChartTest)
+CORVANTA_TEST_MAIN(TypeChartTest)
 #include "tst_TypeChart.moc"

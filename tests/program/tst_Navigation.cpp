@@ -3,8 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/Controls.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QStringList ToolOrder = {"frmTypeCalculator", "frmBerryDex", "frmItemDex",
@@ -81,13 +82,7 @@ private slots:
         TestProgram p;
         p.navigation.Show();
         QWidget* form = p.navigation.Form();
-        QStringList order;
-        QWidget* w = Button(p, "cmdMoveDex");
-        for (int i = 0; i < 11; ++i, w = w->nextInFocusChain()) {
-            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
-            order << w->objectName();
-        }
-        QCOMPARE(order, QStringList({"cmdMoveDex", "cmdContest", "cmdItemdex", "cmdBerryDex", "cmdPokéblock",
+        QCOMPARE(TabOrder(Button(p, "cmdMoveDex"), 11), QStringList({"cmdMoveDex", "cmdContest", "cmdItemdex", "cmdBerryDex", "cmdPokéblock",
                                      "cmdNatures", "cmdTypeCalculator", "cmdBreedingInfo", "cmdRoutes", "Command1",
                                      "cmdExit"}));
         QCOMPARE(form->focusWidget(), Button(p, "cmdMoveDex"));
@@ -255,5 +250,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(NavigationTest)
+CORVANTA_TEST_MAIN(NavigationTest)
 #include "tst_Navigation.moc"

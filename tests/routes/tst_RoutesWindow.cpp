@@ -6,29 +6,18 @@
 
 #include "routes/frmRoutes.h"
 #include "shell/Application.h"
+#include "support/Controls.h"
 #include "support/Fixture.h"
-#include "support/TestRegistry.h"
+#include "support/TestMain.h"
 
 namespace {
 const QStringList SortedGames{"Emerald", "Fire Red", "Leaf Green", "Pokémon Colosseum", "Ruby", "Sapphire"};
-
-QStringList Items(const shell::ComboBox& box) {
-    QStringList items;
-    for (int i = 0; i < box.ListCount(); ++i) items << box.List(i);
-    return items;
-}
-
-QStringList Items(const shell::ListBox& list) {
-    QStringList items;
-    for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);
-    return items;
-}
 
 // Moves the choice of a drop-down list one item down by the keyboard, as the user does.
 void ChooseNextByKey(shell::ComboBox& box) { QTest::keyClick(box.Widget(), Qt::Key_Down); }
 
 void ExpectFresh(RoutesControls& c) {
-    QCOMPARE(Items(c.cboGame), SortedGames);
+    QCOMPARE(ListItems(c.cboGame), SortedGames);
     QCOMPARE(c.cboGame.ListIndex(), -1);
     QCOMPARE(c.cboGame.Text(), QString());
     QCOMPARE(c.cboRoute.ListCount(), 0);
@@ -106,7 +95,7 @@ private slots:
         QFETCH(QString, listed);
         QFETCH(QString, notListed);
         RoutesControls& c = Choose(game);
-        const QStringList places = Items(c.cboRoute);
+        const QStringList places = ListItems(c.cboRoute);
         QCOMPARE(places.size(), entries);
         QCOMPARE(QSet<QString>(places.begin(), places.end()).size(), distinct);
         QVERIFY(places.contains(listed));
@@ -123,10 +112,10 @@ private slots:
         const QStringList onlyEmerald{"Altering Cave", "Aqua Hideout (Poké Ball)", "Desert Underpass",
                                       "Sootopolis City (Surf)", "Mirage Tower (Ground Floor)", "Mirage Tower (4F)",
                                       "Safari Zone (New Area South) (Old Rod)", "Magma Hideout (Room 1 - 8)"};
-        for (const QString& place : onlyEmerald) QVERIFY2(Items(c.cboRoute).contains(place), qPrintable(place));
+        for (const QString& place : onlyEmerald) QVERIFY2(ListItems(c.cboRoute).contains(place), qPrintable(place));
         c.cboGame.SetText("Ruby");
         QCOMPARE(c.cboRoute.ListCount(), 248);
-        for (const QString& place : onlyEmerald) QVERIFY2(!Items(c.cboRoute).contains(place), qPrintable(place));
+        for (const QString& place : onlyEmerald) QVERIFY2(!ListItems(c.cboRoute).contains(place), qPrintable(place));
     }
 
     // The doubled place stands twice, side by side, and both entries list the same Pokémon.
@@ -141,12 +130,12 @@ private slots:
         RoutesControls& c = Choose(game, place);
         const int first = c.cboRoute.ListIndex();
         QCOMPARE(c.cboRoute.List(first + 1), place);
-        QCOMPARE(Items(c.cboRoute).count(place), 2);
+        QCOMPARE(ListItems(c.cboRoute).count(place), 2);
         const QStringList entries{"060 - Poliwag", "118 - Goldeen", "129 - Magikarp"};
-        QCOMPARE(Items(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokémon), entries);
         ChooseNextByKey(c.cboRoute);
         QCOMPARE(c.cboRoute.ListIndex(), first + 1);
-        QCOMPARE(Items(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokémon), entries);
     }
 
     void entries_data() {
@@ -217,7 +206,7 @@ private slots:
         QFETCH(QStringList, entries);
         RoutesControls& c = Choose(game, place);
         QCOMPARE(c.cboRoute.Text(), place);
-        QCOMPARE(Items(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokémon), entries);
     }
 
     void gameAfterPlace() {
@@ -266,7 +255,7 @@ private slots:
         QCOMPARE(again.cboRoute.Text(), QString("Route 24"));
         QCOMPARE(again.cboRoute.ListCount(), 283);
         QCOMPARE(again.lstPokémon.ListCount(), 7);
-        QVERIFY(Items(again.lstPokémon).contains("069 - Bellsprout"));
+        QVERIFY(ListItems(again.lstPokémon).contains("069 - Bellsprout"));
     }
 
     void titleBarCloseStartsFresh_data() {
@@ -286,9 +275,13 @@ private slots:
         }
         RoutesControls& c = Open();
         ExpectFresh(c);
-        QCOMPARE(p->routes.RouteTable.Rows(), 556);
         c.cboGame.SetText("Pokémon Colosseum");
         QCOMPARE(c.cboRoute.ListCount(), 11);
+        // The new Load wrote all 556 places afresh, not on top of the earlier ones.
+        for (const auto& [game, places] : {std::pair{"Ruby", 248}, {"Emerald", 262}, {"Fire Red", 283}}) {
+            c.cboGame.SetText(game);
+            QCOMPARE(c.cboRoute.ListCount(), places);
+        }
     }
 
     // Should the place handler run with no game chosen, it only empties the list.
@@ -318,14 +311,7 @@ private slots:
         RoutesControls& c = Open();
         QWidget* form = p->routes.Form();
         QCOMPARE(form->focusWidget(), c.cboGame.Widget());
-        QStringList chain;
-        QWidget* w = c.cboGame.Widget();
-        for (int i = 0; i < 6; ++i) {
-            chain << w->objectName();
-            do w = w->nextInFocusChain();
-            while (w->parentWidget() != form || !(w->focusPolicy() & Qt::TabFocus));
-        }
-        QCOMPARE(chain, (QStringList{"cboGame", "cboRoute", "cmdReset", "cmdExit", "lstPokémon", "cboGame"}));
+        QCOMPARE(TabOrder(c.cboGame.Widget(), 6), (QStringList{"cboGame", "cboRoute", "cmdReset", "cmdExit", "lstPokémon", "cboGame"}));
     }
 
     void fixturePlaces() {
@@ -333,11 +319,11 @@ private slots:
         routes.Show();
         RoutesControls& c = *routes.controls();
         c.cboGame.SetText("Ruby");
-        QCOMPARE(Items(c.cboRoute), (QStringList{"Lake (Surf)", "Lake (Surf)", "lake (surf)", "Lakee (Surf)"}));
+        QCOMPARE(ListItems(c.cboRoute), (QStringList{"Lake (Surf)", "Lake (Surf)", "lake (surf)", "Lakee (Surf)"}));
         c.cboGame.SetText("Emerald");
-        QCOMPARE(Items(c.cboRoute), (QStringList{"Cove", "Lake (Surf)", "Lake (Surf)", "lake (surf)", "Lakee (Surf)"}));
+        QCOMPARE(ListItems(c.cboRoute), (QStringList{"Cove", "Lake (Surf)", "Lake (Surf)", "lake (surf)", "Lakee (Surf)"}));
         c.cboGame.SetText("Pokémon Colosseum");
-        QCOMPARE(Items(c.cboRoute), QStringList{"Tower"});
+        QCOMPARE(ListItems(c.cboRoute), QStringList{"Tower"});
         routes.Unload();
         TestProgram::FlushDeletes();
     }
@@ -375,7 +361,7 @@ private slots:
             QCOMPARE(c.cboRoute.ListIndex(), first + 1);
             QCOMPARE(c.cboRoute.Text(), place);
         }
-        QCOMPARE(Items(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokémon), entries);
         routes.Unload();
         TestProgram::FlushDeletes();
     }
@@ -386,5 +372,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST(RoutesWindowTest)
-#include "tst_frmRoutes.moc"
+CORVANTA_TEST_MAIN(RoutesWindowTest)
+#include "tst_RoutesWindow.moc"

@@ -22,12 +22,13 @@ Fire Red/Leaf Green have no clock, so Eevee cannot become Espeon or Umbreon ther
 
 The table's counts (per egg group and game, and the eight flag patterns) cannot all be met by
 the real flags, so the written flags depart from them. This script chooses the departures with
-an exact integer program (glpsol, from Debian's glpk-utils):
+an exact integer program (cbc, from Debian's coinor-cbc):
   - every count of the table holds, and its telling rows keep their flags;
   - no Pokemon is flagged in a game where the Pokemon it evolves from is not, unless the real
     flags are so;
-  - the number of table rows whose flags are not all the real ones is the fewest, and among
-    such answers the number of Pokemon and game pairs whose flag is not the real one.
+  - the number of table rows whose flags are not all the real ones is the fewest; among such
+    answers, the fewest Pokemon flagged in a game where what they evolve into is not (unless
+    the real flags are so), and then the fewest Pokemon and game pairs whose flag is not real.
 
   tools/group_flags.py            solve, write tools/group_flags.txt and the flags of GroupTable.inc
   tools/group_flags.py --check    solve and fail unless both files already hold that answer
@@ -224,16 +225,20 @@ def solve(rows, real):
     flag = lambda d, g: " + ".join(var(d, p) for p in pats if p[gi[g]])
     is_real = lambda d, g: d in real[g]
 
-    out = ["Minimize", " dep: " + " + ".join(
-        "%d %s" % (1000 * weight[d] * any(p[gi[g]] != is_real(d, g) for g in GAMES)
-                   + sum(p[gi[g]] != is_real(d, g) for g in GAMES), var(d, p))
-        for d in dexes for p in pats), "Subject To"]
+    # First the fewest table rows that depart, then the fewest Pokemon listed without what
+    # they evolve into, then the fewest departing Pokemon and game pairs.
+    ROW, UNEVOLVED, PAIR = 1000000, 1000, 1
+    cost = ["%d %s" % (ROW * weight[d] * any(p[gi[g]] != is_real(d, g) for g in GAMES)
+                       + PAIR * sum(p[gi[g]] != is_real(d, g) for g in GAMES), var(d, p))
+            for d in dexes for p in pats]
+    slack = []
+    constraints = []
     n = 0
 
     def add(expr):
         nonlocal n
         n += 1
-        out.append(" c%d: %s" % (n, expr))
+        constraints.append(" c%d: %s" % (n, expr))
 
     for d in dexes:
         add(" + ".join(var(d, p) for p in pats) + " = 1")
@@ -257,26 +262,34 @@ def solve(rows, real):
         if evo not in in_table or pre not in in_table:
             continue
         for g in GAMES:
-            if is_real(evo, g) and not is_real(pre, g):
-                continue  # the games really are so
             pre_terms = " - ".join(var(pre, p) for p in pats if p[gi[g]])
-            add("%s - %s <= 0" % (flag(evo, g), pre_terms))
+            evo_terms = " - ".join(var(evo, p) for p in pats if p[gi[g]])
+            # Never an evolution without what it evolves from, unless the games really are so;
+            # and, as far as the counts allow, never a Pokemon without what it evolves into.
+            if not (is_real(evo, g) and not is_real(pre, g)):
+                add("%s - %s <= 0" % (flag(evo, g), pre_terms))
+            if not (is_real(pre, g) and not is_real(evo, g)):
+                s_var = "u_%d_%d_%s" % (pre, evo, g)
+                slack.append(s_var)
+                cost.append("%d %s" % (UNEVOLVED, s_var))
+                add("%s - %s - %s <= 0" % (flag(pre, g), evo_terms, s_var))
+    out = ["Minimize", " dep: " + " + ".join(cost), "Subject To"] + constraints
     out.append("Binary")
-    out += [" " + var(d, p) for d in dexes for p in pats]
+    out += [" " + var(d, p) for d in dexes for p in pats] + [" " + v for v in slack]
     out.append("End")
 
     with tempfile.TemporaryDirectory() as tmp:
         lp, sol = os.path.join(tmp, "flags.lp"), os.path.join(tmp, "flags.txt")
         with open(lp, "w") as f:
             f.write("\n".join(out) + "\n")
-        subprocess.run(["glpsol", "--lp", lp, "-o", sol], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cbc", lp, "solve", "solu", sol], check=True, stdout=subprocess.DEVNULL)
         with open(sol) as f:
             report = f.read()
-    if "INTEGER OPTIMAL" not in report:
+    if not report.startswith("Optimal"):
         sys.exit("no optimal assignment:\n" + report[:400])
     chosen = {}
-    # the column lines of glpsol's report: "No. name * activity lower upper"
-    for m in re.finditer(r"^\s*\d+\s+(z_(\d+)_(\d)(\d)(\d))\s+\*\s+(\d+)", report, re.M):
+    # the column lines of cbc's solution: "index name value reduced-cost"
+    for m in re.finditer(r"^\s*\d+\s+(z_(\d+)_(\d)(\d)(\d))\s+(\d+)", report, re.M):
         if m.group(6) == "1":
             chosen[int(m.group(2))] = tuple(int(m.group(i)) for i in (3, 4, 5))
     if sorted(chosen) != dexes:

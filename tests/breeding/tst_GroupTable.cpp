@@ -302,6 +302,26 @@ private slots:
             QVERIFY2(GameFlagIs(rows[from].first()->Field(field), -1), qPrintable(rows[into].first()->Text()));
     }
 
+    // The lines a player would trip over: each of the two is listed in the game exactly when the other is.
+    void evolutionLinesListedTogether_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<int>("field");
+        QTest::newRow("Eevee, Flareon, Colosseum") << "133" << "136" << int(Colosseum);
+        QTest::newRow("Feebas, Milotic, RSE") << "349" << "350" << int(RSE);
+        QTest::newRow("Feebas, Milotic, FR/LG") << "349" << "350" << int(FRLG);
+        QTest::newRow("Shellder, Cloyster, RSE") << "090" << "091" << int(RSE);
+        QTest::newRow("Shellder, Cloyster, FR/LG") << "090" << "091" << int(FRLG);
+    }
+    void evolutionLinesListedTogether() {
+        QFETCH(QString, from);
+        QFETCH(QString, into);
+        QFETCH(int, field);
+        const auto rows = byDex();
+        QVERIFY(rows.contains(from) && rows.contains(into));
+        QCOMPARE(GameFlagIs(rows[from].first()->Field(field), -1), GameFlagIs(rows[into].first()->Field(field), -1));
+    }
+
     // In Fire Red and Leaf Green these come only from Altering Cave's distribution-event tables.
     void notObtainableInFireRedLeafGreen_data() {
         QTest::addColumn<QString>("dex");

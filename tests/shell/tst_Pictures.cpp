@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdlib>

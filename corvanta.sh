@@ -4,10 +4,17 @@
 #   ./corvanta.sh test       build and run every test
 #   ./corvanta.sh sanitize   the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
+# The word is checked before anything is installed.
+case "${1:-}" in
+  run | test | sanitize) ;;
+  "") echo "usage: $0 run|test|sanitize" >&2; exit 2 ;;
+  *) echo "$0: unknown command '$1'; usage: $0 run|test|sanitize" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
 missing=()
+packages+=(desktop-file-utils appstream)  # the install test's validators
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done

@@ -11,13 +11,17 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "program/Program.h"
 #include "shell/Application.h"
+#include "shell/Controls.h"
+#include "shell/PictureFile.h"
 
 namespace {
 
@@ -47,6 +51,76 @@ void Choose(QComboBox* box, const QString& text) {
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+void Put32(QByteArray& bytes, int at, quint32 value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (8 * i));
+}
+
+// Prints what the files that cost an image box the most to refuse cost: the first is refused by its
+// size alone, and the last ones are read whole and decoded up to their last pixel.
+void RefusedPictures() {
+    QTemporaryDir dir;
+    const auto bitmap = [](int width, int height, int bits, quint32 compression, qint64 dataBytes) {
+        QByteArray b(54, '\0');
+        b[0] = 'B';
+        b[1] = 'M';
+        Put32(b, 14, 40);
+        Put32(b, 18, quint32(width));
+        Put32(b, 22, quint32(height));
+        b[26] = 1;
+        b[28] = char(bits);
+        Put32(b, 30, compression);
+        Put32(b, 34, quint32(dataBytes));
+        if (bits <= 8) b += QByteArray(4 << bits, '\0');
+        Put32(b, 10, quint32(b.size()));
+        return b;
+    };
+    const qint64 side = 512;  // the most pixels a picture may have
+    struct Case {
+        const char* name;
+        QByteArray head;
+        qint64 size;
+    };
+    QList<Case> cases;
+    cases.append({"sparse 10 GB, claims 4096 x 4096", bitmap(4096, 4096, 24, 0, 0), 10LL << 30});
+    {
+        // Every pixel but the last one is in the file.
+        QByteArray b = bitmap(side, side, 32, 0, 0);
+        cases.append({"largest, less its last byte", b, b.size() + side * side * 4 - 1});
+    }
+    {
+        // A palette of two colours, and a last pixel that is not one of them.
+        QByteArray b = bitmap(side, side, 8, 0, 0);
+        Put32(b, 46, 2);
+        b += QByteArray(side * side - 1, '\0');
+        b += char(200);
+        cases.append({"largest 8-bit, bad last index", b, b.size()});
+    }
+    {
+        // Runs of one pixel fill every row but the last, then the data ends.
+        QByteArray b = bitmap(side, side, 8, 1, 0);
+        QByteArray row;
+        for (qint64 x = 0; x < side; ++x) row += QByteArray("\x01\x00", 2);
+        row += QByteArray("\x00\x00", 2);
+        QByteArray data;
+        for (qint64 y = 0; y < side - 1; ++y) data += row;
+        Put32(b, 34, quint32(data.size()));
+        b += data;
+        cases.append({"largest RLE8, last row missing", b, b.size()});
+    }
+    QWidget form;
+    shell::ImageBox box(&form, "imgType1", {0, 0, 1485, 405});
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".bmp");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(c.head) != c.head.size() || !file.resize(c.size)) continue;
+        file.close();
+        double best = 1e9;  // the best of a few runs, so that a busy machine does not decide
+        for (int run = 0; run < 5; ++run) best = std::min(best, Milliseconds([&] { box.LoadPicture(path); }));
+        Print(qPrintable(QString::fromLatin1("refused picture: ") + c.name + (box.HasPicture() ? " SHOWN" : "") + " [< 10]"),
+              best);
+    }
 }
 
 // One process: the time to its first shown window and its peak memory after every window exists.
@@ -137,6 +211,7 @@ int AllFigures(const char* self) {
         }
         Print(qPrintable("routes: slowest place, " + busiest + " [< 5]"), slowest);
     }
+    RefusedPictures();
     std::printf("%-58s %9.0f kB\n", "peak memory, empty Qt window", emptyKb);
     std::printf("%-58s %9.0f kB\n", "peak memory, Qt window with one label", labelKb);
     std::printf("%-58s %9.0f kB\n", "peak memory, every window created [< 1.5x empty]", programKb);

@@ -1,7 +1,9 @@
-// Draws the type and condition pictures (a coloured badge with the name) and the icon files.
+// Draws the type and condition pictures (a coloured badge with the name) and the icon files:
+// corvanta-N.png for each size the desktop uses, and corvanta.svg.
 // Usage: make_pictures OUTPUT_FOLDER NAME...
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
@@ -51,7 +53,12 @@ int main(int argc, char* argv[]) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         if (!Badge(name).save(out.filePath(QStringLiteral("Images/Types/%1.bmp").arg(name)), "BMP")) return 1;
     }
-    for (int size : {32, 16})
-        if (!shell::IconImage(size).save(out.filePath(QStringLiteral("corvanta-%1.png").arg(size)), "PNG")) return 1;
+    // The two smallest are the windows' own 16-colour icons.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = size <= 32 ? shell::IconImage(size) : shell::DesktopIconImage(size);
+        if (!icon.save(out.filePath(QStringLiteral("corvanta-%1.png").arg(size)), "PNG")) return 1;
+    }
+    QFile svg(out.filePath(QStringLiteral("corvanta.svg")));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(shell::IconSvg()) < 0) return 1;
     return 0;
 }

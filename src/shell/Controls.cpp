@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -12,12 +11,11 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "shell/PictureFile.h"
+
 namespace shell {
 
 namespace {
-
-// Larger pictures than this are not decoded at all.
-constexpr qint64 MaxPicturePixels = 4096LL * 4096LL;
 
 // A button whose caption wraps onto further lines when it is longer than the button is wide.
 struct CaptionLook {
@@ -326,10 +324,7 @@ QLabel* ImageBox::label() const { return static_cast<QLabel*>(widget_.data()); }
 
 void ImageBox::LoadPicture(const QString& path) {
     if (!widget_) return;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    QImage image;
-    if (size.isValid() && qint64(size.width()) * size.height() <= MaxPicturePixels) image = reader.read();
+    const QImage image = ReadPictureFile(path);
     if (image.isNull())
         label()->clear();
     else

@@ -115,7 +115,8 @@ private:
     QListWidget* list() const;
 };
 
-// Stretches its bitmap to its own size; a missing or unreadable file leaves it empty.
+// Stretches its bitmap to its own size. A missing file, or anything but a regular file holding a
+// whole BMP (see PictureFile.h), leaves it empty.
 class ImageBox : public Control {
 public:
     ImageBox() = default;

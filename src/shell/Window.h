@@ -90,6 +90,7 @@ protected:
     std::unique_ptr<C> c;
 };
 
-QIcon ProgramIcon();
+// The icon every window carries, the same object each time.
+const QIcon& ProgramIcon();
 
 }  // namespace shell

@@ -1,9 +1,11 @@
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QtEndian>
 
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
@@ -393,6 +395,16 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << true;
         QTest::newRow("not a bitmap") << QByteArray("this is not a picture at all") << true;
         QTest::newRow("cut-off bitmap") << QByteArray("BM\x46\0\0\0\0\0\0\0\x36\0\0\0", 14) << true;
+        // Pictures whose header is whole but whose pixels are not all in the file.
+        QByteArray whole;
+        QBuffer buffer(&whole);
+        buffer.open(QIODevice::WriteOnly);
+        Solid(Qt::red).save(&buffer, "BMP");
+        QTest::newRow("cut after the header") << whole.left(whole.size() / 2) << true;
+        QTest::newRow("cut at the last byte") << whole.chopped(1) << true;
+        QByteArray pastTheEnd = whole;
+        qToLittleEndian(quint32(whole.size()), pastTheEnd.data() + 10);
+        QTest::newRow("pixel data past the end") << pastTheEnd << true;
     }
     void unreadablePicture() {
         QFETCH(QByteArray, bytes);

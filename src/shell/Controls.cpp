@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace shell {
@@ -32,6 +34,13 @@ class Wrapping : public Button {
 public:
     Wrapping(const QString& caption, QWidget* parent, CaptionLook look) : Button(caption, parent), look_(look) {}
 
+    int CaptionFlags() const { return int(look_.alignment) | Qt::TextWordWrap; }
+    QRect CaptionArea() const {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        return CaptionArea(option);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
@@ -39,13 +48,57 @@ protected:
         this->initStyleOption(&option);
         option.text.clear();
         painter.drawControl(look_.control, option);
-        const QRect area = this->style()->subElementRect(look_.contents, &option, this).adjusted(1, 0, -1, 0);
-        painter.drawItemText(area, look_.alignment | Qt::TextWordWrap, this->palette(), this->isEnabled(),
-                             this->text(), look_.role);
+        painter.drawItemText(CaptionArea(option), CaptionFlags(), this->palette(), this->isEnabled(), this->text(),
+                             look_.role);
     }
 
 private:
+    QRect CaptionArea(const QStyleOptionButton& option) const {
+        return this->style()->subElementRect(look_.contents, &option, this).adjusted(1, 0, -1, 0);
+    }
     CaptionLook look_;
+};
+
+// As on every desktop, Enter and the keypad's Enter press the command button that has the focus.
+class PushButton : public Wrapping<QPushButton> {
+public:
+    using Wrapping::Wrapping;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        Wrapping::keyPressEvent(event);
+    }
+};
+
+// A picture box takes the focus by Tab or click and then shows a focus frame round itself.
+class FocusPicture : public QLabel {
+public:
+    explicit FocusPicture(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        // However the focus came, the frame is drawn; some styles draw it only after keyboard use.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLabel::focusOutEvent(event);
+        update();
+    }
 };
 
 const CaptionLook CommandLook{QStyle::CE_PushButton, QStyle::SE_PushButtonContents, Qt::AlignCenter,
@@ -82,6 +135,26 @@ QRect TextRect(const QLabel* label) {
     return box;
 }
 
+// The width a closed list has for its chosen text.
+int ComboTextRoom(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 4;
+}
+
+// Where a label draws its text: where QLabel puts it, except that a framed label whose text would
+// lose the foot of its lines to the indent at the top starts its text at the frame instead.
+QRect DrawnTextRect(const QLabel* label) {
+    const QRect box = TextRect(label);
+    if (label->frameWidth() == 0 || !(label->alignment() & Qt::AlignTop)) return box;
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    const QRect need = label->fontMetrics().boundingRect(box, flags, label->text());
+    if (need.height() <= box.height()) return box;
+    QRect raised = box;
+    raised.setTop(label->contentsRect().top() + label->margin());
+    return need.height() <= raised.height() ? raised : box;
+}
+
 // Plain text, wrapped at word boundaries, drawn as QLabel draws it but for the narrowing.
 class FittingLabel : public QLabel {
 public:
@@ -96,7 +169,7 @@ protected:
         QPainter painter(this);
         drawFrame(&painter);
         painter.setFont(FittedFont(this));
-        style()->drawItemText(&painter, TextRect(this), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
+        style()->drawItemText(&painter, DrawnTextRect(this), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
                               text(), foregroundRole());
     }
 };
@@ -166,7 +239,7 @@ void Control::Place(QWidget* widget, const char* name, Twips place, Font font) {
 // Label
 
 QFont FittedFont(const QLabel* label) {
-    const QRect box = TextRect(label);
+    const QRect box = DrawnTextRect(label);
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
     return Narrowed(label->font(), [&](const QFontMetrics& m) {
         const QRect need = m.boundingRect(box, flags, label->text());
@@ -175,12 +248,49 @@ QFont FittedFont(const QLabel* label) {
 }
 
 QFont FittedFont(const QComboBox* box) {
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    const int room =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 4;
+    const int room = ComboTextRoom(box);
     const QString text = box->currentText();
     return Narrowed(box->font(), [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= room; });
+}
+
+namespace {
+// Whether text drawn in a box leaves no ink outside it, where the control's clipping would cut it.
+// The line height holds room for accents and descenders, so a text a little taller than its box
+// may still show whole; only what it draws counts.
+bool InkWithin(const QWidget* control, const QRect& box, int flags, const QFont& font, const QString& text) {
+    const QRect need = QFontMetrics(font, control).boundingRect(box, flags, text);
+    if (need.width() <= box.width() && need.height() <= box.height()) return true;
+    const QRect canvasRect = box.united(need).adjusted(-8, -8, 8, 8);
+    QImage canvas(canvasRect.size(), QImage::Format_Grayscale8);
+    canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.translate(-canvasRect.topLeft());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(box, flags | Qt::TextDontClip, text);
+    painter.end();
+    for (int y = 0; y < canvas.height(); ++y) {
+        const uchar* row = canvas.constScanLine(y);
+        for (int x = 0; x < canvas.width(); ++x)
+            if (row[x] < 128 && !box.contains(canvasRect.topLeft() + QPoint(x, y))) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool ShowsWholeText(const QWidget* control) {
+    if (const auto* label = dynamic_cast<const FittingLabel*>(control))
+        return InkWithin(label, DrawnTextRect(label), int(label->alignment()) | Qt::TextWordWrap, FittedFont(label),
+                         label->text());
+    if (const auto* button = dynamic_cast<const Wrapping<QPushButton>*>(control))
+        return InkWithin(button, button->CaptionArea(), button->CaptionFlags(), button->font(), button->text());
+    if (const auto* option = dynamic_cast<const Wrapping<QRadioButton>*>(control))
+        return InkWithin(option, option->CaptionArea(), option->CaptionFlags(), option->font(), option->text());
+    if (const auto* box = dynamic_cast<const FittingCombo*>(control))
+        return QFontMetrics(FittedFont(box)).horizontalAdvance(box->currentText()) <= ComboTextRoom(box);
+    return true;
 }
 
 Label::Label(QWidget* form, const char* name, const QString& caption, Twips place, LabelStyle style) {
@@ -211,7 +321,7 @@ void Label::SetText(const QString& text) {
 // CommandButton
 
 CommandButton::CommandButton(QWidget* form, const char* name, const QString& caption, Twips place, Font font) {
-    auto* button = new Wrapping<QPushButton>(caption, form, CommandLook);
+    auto* button = new PushButton(caption, form, CommandLook);
     Place(button, name, place, font);
     button->setAutoDefault(false);
 }
@@ -341,7 +451,7 @@ bool ImageBox::HasPicture() const { return widget_ && !label()->pixmap().isNull(
 // PictureBox
 
 PictureBox::PictureBox(QWidget* form, const char* name, Twips place, const QPixmap& picture) {
-    auto* label = new QLabel(form);
+    auto* label = new FocusPicture(form);
     Place(label, name, place, ToolkitFont);
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

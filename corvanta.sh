@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
+# The desktop test: an X server of its own, a window manager, and tools to drive and read the windows.
+packages+=(xvfb openbox xdotool x11-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

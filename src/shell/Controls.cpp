@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace shell {
@@ -83,13 +82,11 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
         if (!hasFocus()) return;
+        // A dotted frame round the box, drawn the same under every style: some styles draw their
+        // focus frame only after keyboard use, others so faintly that it is not seen.
         QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        // However the focus came, the frame is drawn; some styles draw it only after keyboard use.
-        option.state |= QStyle::State_KeyboardFocusChange;
-        option.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     void focusInEvent(QFocusEvent* event) override {
         QLabel::focusInEvent(event);

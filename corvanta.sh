@@ -13,6 +13,8 @@ esac
 cd "$(dirname "$0")"
 
 packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
+# The desktop test: an X server of its own, a window manager, and tools to drive and read the windows.
+packages+=(xvfb openbox xdotool x11-utils)
 missing=()
 packages+=(desktop-file-utils appstream)  # the install test's validators
 for package in "${packages[@]}"; do

@@ -32,7 +32,7 @@ template <class Own, class Twin>
 void CarryBerry(Own& own, Twin& twin, void (Twin::*refillBerries)()) {
     const QString key = own.controls()->lblName.Text();
     if (key.isEmpty()) {
-        ErrorBox(QStringLiteral("Please select a berry!"));
+        ErrorBox(QStringLiteral("Please select a berry!"), own.Form());
         return;
     }
     twin.Show();

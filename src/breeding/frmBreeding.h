@@ -25,7 +25,8 @@ struct BreedingControls {
     std::array<shell::ListBox, 2> lstPokémon{
         shell::ListBox{f, shell::ArrayName("lstPokémon", 0).constData(), {3120, 120, 5535, 1740}, 3, {9.75, false}},
         shell::ListBox{f, shell::ArrayName("lstPokémon", 1).constData(), {3120, 2160, 5535, 1740}, 3, {9.75, false}}};
-    shell::ComboBox cboGame{f, "cboGame", {3120, 4440, 2655, 360}, shell::ComboBox::InOrderAdded};
+    // 3000 wide instead of 2655, into the free space on its right, so that "Colosseum Obtainables" shows whole.
+    shell::ComboBox cboGame{f, "cboGame", {3120, 4440, 3000, 360}, shell::ComboBox::InOrderAdded};
     shell::Label lblGamePokémon{f, "lblGamePokémon", "", {2880, 4800, 3135, 615}, {.font = {8.25, false}}};
     // Hidden holders of the chosen EggGroup of each list, in the toolkit's own font.
     static constexpr shell::LabelStyle Holder{.font = shell::ToolkitFont, .visible = false};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -30,6 +31,13 @@ class Wrapping : public Button {
 public:
     Wrapping(const QString& caption, QWidget* parent, CaptionLook look) : Button(caption, parent), look_(look) {}
 
+    int CaptionFlags() const { return int(look_.alignment) | Qt::TextWordWrap; }
+    QRect CaptionArea() const {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        return CaptionArea(option);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
@@ -37,13 +45,55 @@ protected:
         this->initStyleOption(&option);
         option.text.clear();
         painter.drawControl(look_.control, option);
-        const QRect area = this->style()->subElementRect(look_.contents, &option, this).adjusted(1, 0, -1, 0);
-        painter.drawItemText(area, look_.alignment | Qt::TextWordWrap, this->palette(), this->isEnabled(),
-                             this->text(), look_.role);
+        painter.drawItemText(CaptionArea(option), CaptionFlags(), this->palette(), this->isEnabled(), this->text(),
+                             look_.role);
     }
 
 private:
+    QRect CaptionArea(const QStyleOptionButton& option) const {
+        return this->style()->subElementRect(look_.contents, &option, this).adjusted(1, 0, -1, 0);
+    }
     CaptionLook look_;
+};
+
+// As on every desktop, Enter and the keypad's Enter press the command button that has the focus.
+class PushButton : public Wrapping<QPushButton> {
+public:
+    using Wrapping::Wrapping;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        Wrapping::keyPressEvent(event);
+    }
+};
+
+// A picture box takes the focus by Tab or click and then shows a focus frame round itself.
+class FocusPicture : public QLabel {
+public:
+    explicit FocusPicture(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        // A dotted frame round the box, drawn the same under every style: some styles draw their
+        // focus frame only after keyboard use, others so faintly that it is not seen.
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLabel::focusOutEvent(event);
+        update();
+    }
 };
 
 const CaptionLook CommandLook{QStyle::CE_PushButton, QStyle::SE_PushButtonContents, Qt::AlignCenter,
@@ -80,6 +130,26 @@ QRect TextRect(const QLabel* label) {
     return box;
 }
 
+// The width a closed list has for its chosen text.
+int ComboTextRoom(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 4;
+}
+
+// Where a label draws its text: where QLabel puts it, except that a framed label whose text would
+// lose the foot of its lines to the indent at the top starts its text at the frame instead.
+QRect DrawnTextRect(const QLabel* label) {
+    const QRect box = TextRect(label);
+    if (label->frameWidth() == 0 || !(label->alignment() & Qt::AlignTop)) return box;
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    const QRect need = label->fontMetrics().boundingRect(box, flags, label->text());
+    if (need.height() <= box.height()) return box;
+    QRect raised = box;
+    raised.setTop(label->contentsRect().top() + label->margin());
+    return need.height() <= raised.height() ? raised : box;
+}
+
 // Plain text, wrapped at word boundaries, drawn as QLabel draws it but for the narrowing.
 class FittingLabel : public QLabel {
 public:
@@ -94,7 +164,7 @@ protected:
         QPainter painter(this);
         drawFrame(&painter);
         painter.setFont(FittedFont(this));
-        style()->drawItemText(&painter, TextRect(this), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
+        style()->drawItemText(&painter, DrawnTextRect(this), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
                               text(), foregroundRole());
     }
 };
@@ -164,7 +234,7 @@ void Control::Place(QWidget* widget, const char* name, Twips place, Font font) {
 // Label
 
 QFont FittedFont(const QLabel* label) {
-    const QRect box = TextRect(label);
+    const QRect box = DrawnTextRect(label);
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
     return Narrowed(label->font(), [&](const QFontMetrics& m) {
         const QRect need = m.boundingRect(box, flags, label->text());
@@ -173,12 +243,49 @@ QFont FittedFont(const QLabel* label) {
 }
 
 QFont FittedFont(const QComboBox* box) {
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    const int room =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 4;
+    const int room = ComboTextRoom(box);
     const QString text = box->currentText();
     return Narrowed(box->font(), [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= room; });
+}
+
+namespace {
+// Whether text drawn in a box leaves no ink outside it, where the control's clipping would cut it.
+// The line height holds room for accents and descenders, so a text a little taller than its box
+// may still show whole; only what it draws counts.
+bool InkWithin(const QWidget* control, const QRect& box, int flags, const QFont& font, const QString& text) {
+    const QRect need = QFontMetrics(font, control).boundingRect(box, flags, text);
+    if (need.width() <= box.width() && need.height() <= box.height()) return true;
+    const QRect canvasRect = box.united(need).adjusted(-8, -8, 8, 8);
+    QImage canvas(canvasRect.size(), QImage::Format_Grayscale8);
+    canvas.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.translate(-canvasRect.topLeft());
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(box, flags | Qt::TextDontClip, text);
+    painter.end();
+    for (int y = 0; y < canvas.height(); ++y) {
+        const uchar* row = canvas.constScanLine(y);
+        for (int x = 0; x < canvas.width(); ++x)
+            if (row[x] < 128 && !box.contains(canvasRect.topLeft() + QPoint(x, y))) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool ShowsWholeText(const QWidget* control) {
+    if (const auto* label = dynamic_cast<const FittingLabel*>(control))
+        return InkWithin(label, DrawnTextRect(label), int(label->alignment()) | Qt::TextWordWrap, FittedFont(label),
+                         label->text());
+    if (const auto* button = dynamic_cast<const Wrapping<QPushButton>*>(control))
+        return InkWithin(button, button->CaptionArea(), button->CaptionFlags(), button->font(), button->text());
+    if (const auto* option = dynamic_cast<const Wrapping<QRadioButton>*>(control))
+        return InkWithin(option, option->CaptionArea(), option->CaptionFlags(), option->font(), option->text());
+    if (const auto* box = dynamic_cast<const FittingCombo*>(control))
+        return QFontMetrics(FittedFont(box)).horizontalAdvance(box->currentText()) <= ComboTextRoom(box);
+    return true;
 }
 
 Label::Label(QWidget* form, const char* name, const QString& caption, Twips place, LabelStyle style) {
@@ -209,7 +316,7 @@ void Label::SetText(const QString& text) {
 // CommandButton
 
 CommandButton::CommandButton(QWidget* form, const char* name, const QString& caption, Twips place, Font font) {
-    auto* button = new Wrapping<QPushButton>(caption, form, CommandLook);
+    auto* button = new PushButton(caption, form, CommandLook);
     Place(button, name, place, font);
     button->setAutoDefault(false);
 }
@@ -336,7 +443,7 @@ bool ImageBox::HasPicture() const { return widget_ && !label()->pixmap().isNull(
 // PictureBox
 
 PictureBox::PictureBox(QWidget* form, const char* name, Twips place, const QPixmap& picture) {
-    auto* label = new QLabel(form);
+    auto* label = new FocusPicture(form);
     Place(label, name, place, ToolkitFont);
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

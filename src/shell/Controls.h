@@ -128,6 +128,7 @@ private:
     QLabel* label() const;
 };
 
+// Shows its picture at its top left; it takes the focus by Tab or click, with a focus frame.
 class PictureBox : public Control {
 public:
     PictureBox() = default;
@@ -155,5 +156,7 @@ QFont ToolkitDefaultFont();
 // The font a label draws its text in: its own, or a little narrower where that alone makes the text fit.
 QFont FittedFont(const QLabel* label);
 QFont FittedFont(const QComboBox* box);  // for the chosen text of a closed list
+// Whether a label, a button's caption or a closed list's chosen text shows whole as it is drawn.
+bool ShowsWholeText(const QWidget* control);
 
 }  // namespace shell

@@ -2,6 +2,9 @@
 
 #include <QString>
 
-// OK-only message boxes without an icon; each blocks every window until OK is pressed.
-void ErrorBox(const QString& message);   // titled "Error!"
-void NoticeBox(const QString& message);  // titled with the application title
+class QWidget;
+
+// OK-only message boxes without an icon; each blocks every window until OK is pressed. The owner
+// is the window whose action raised the box: the box stands centred over it.
+void ErrorBox(const QString& message, QWidget* owner = nullptr);   // titled "Error!"
+void NoticeBox(const QString& message, QWidget* owner = nullptr);  // titled with the application title

@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
+
+#include "shell/MessageBox.h"
 
 namespace shell {
 
@@ -67,6 +70,17 @@ void Window::Create() {
 
 void Window::Show() {
     if (!Created()) Create();
+    if (!form_->isVisible() && placement_.normal.isValid()) {
+        // Shown again, a window comes back as the user left it; its first showing is the window
+        // manager's to place. Qt passes on only a place that changed, and one left unchanged would
+        // be the window manager's to choose again, so the native window is told as well.
+        form_->setGeometry(placement_.normal);
+        if (QWindow* native = form_->windowHandle()) native->setGeometry(placement_.normal);
+        // The window manager forgets a hidden window's state; a minimised one comes back as it was before.
+        form_->setWindowState(placement_.maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    } else if (form_->windowState() & Qt::WindowMinimized) {
+        form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+    }
     form_->show();
     form_->raise();
     form_->activateWindow();
@@ -74,6 +88,7 @@ void Window::Show() {
 
 void Window::Hide() {
     if (!Created()) Create();
+    if (form_->isVisible()) placement_ = {form_->normalGeometry(), form_->windowState().testFlag(Qt::WindowMaximized)};
     form_->hide();
 }
 
@@ -82,6 +97,7 @@ void Window::Unload() {
     DropControls();
     QWidget* form = form_;
     form_ = nullptr;
+    placement_ = {};
     form->hide();
     // We may be inside the form's own close handling: delete it once that is over.
     form->deleteLater();
@@ -107,5 +123,9 @@ void Window::SetDefaultAndCancel(CommandButton button) {
     pushButton->setDefault(true);
     static_cast<FormWidget*>(form_.data())->defaultAndCancel = pushButton;
 }
+
+void Window::ErrorBox(const QString& message) const { ::ErrorBox(message, form_); }
+
+void Window::NoticeBox(const QString& message) const { ::NoticeBox(message, form_); }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -64,6 +65,9 @@ protected:
     void SetTabOrder(std::initializer_list<Control> order);
     // Enter and Esc press this button.
     void SetDefaultAndCancel(CommandButton button);
+    // The program's message boxes, raised by this window's actions: owned by it and centred over it.
+    void ErrorBox(const QString& message) const;
+    void NoticeBox(const QString& message) const;
 
 private:
     friend class FormWidget;
@@ -73,6 +77,11 @@ private:
     Design design_;
     QPointer<QWidget> form_;
     std::function<void(const Window&)> loaded_;
+    struct Placement {
+        QRect normal;  // inside the frame, as when neither minimised nor maximised
+        bool maximised = false;
+    };
+    Placement placement_;  // how the user left the window when it was last hidden
 };
 
 // A window whose controls are the struct C, built from the form widget.

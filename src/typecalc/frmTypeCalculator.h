@@ -26,8 +26,9 @@ struct TypeCalculatorControls {
     shell::CommandButton cmdExit{f, "cmdExit", "Back to navigation", {600, 4440, 1335, 615}};
     shell::Label lblType1{f, "lblType1", "", {3240, 1080, 735, 255}, {.font = shell::ToolkitFont, .visible = false}};
     shell::Label lblType2{f, "lblType2", "", {3240, 1440, 735, 255}, {.font = shell::ToolkitFont, .visible = false}};
+    // Drawn 720 high instead of 495, down to the first row, so that its three lines in Verdana's stand-in show whole.
     shell::Label lblAttack{f, "lblAttack", "These type of Attacks have these attack bonuses against this Pokémon",
-                           {4560, 240, 3135, 495}};
+                           {4560, 240, 3135, 720}};
     // One pair per attacking type, in TypeNames order: lblNormal with lblNormalBonus to lblWater with
     // lblWaterBonus, down the left column and then down the right one.
     std::array<shell::Label, typecalc::TypeCount> lblType;

@@ -68,8 +68,9 @@ private slots:
                                        << "" << PixelRect(3120, 120, 5535, 1740) << 9.75 << false << true;
         QTest::newRow("lstPokémon(1)") << "lstPokémon(1)"
                                        << "" << PixelRect(3120, 2160, 5535, 1740) << 9.75 << false << true;
+        // Wider than designed (2655), so that "Colosseum Obtainables" shows whole.
         QTest::newRow("cboGame") << "cboGame"
-                                 << "All Pokémon" << PixelRect(3120, 4440, 2655, 360) << 9.75 << true << true;
+                                 << "All Pokémon" << PixelRect(3120, 4440, 3000, 360) << 9.75 << true << true;
         QTest::newRow("lblGamePokémon") << "lblGamePokémon"
                                         << "" << PixelRect(2880, 4800, 3135, 615) << 8.25 << false << true;
         QTest::newRow("txtGroup(0)") << "txtGroup(0)"

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 
 #include "support/Controls.h"
 #include "support/Fixture.h"
+#include "support/MessageBoxes.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -247,6 +249,138 @@ private slots:
         Button(p, "Command1")->click();
         p.about.Form()->findChild<QPushButton*>("cmdOK")->click();
         QVERIFY(!p.about.Created());
+    }
+
+    // Tab takes the focus from OK to the picture, which shows it; Enter there presses the default OK.
+    void aboutFocusOrder_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void aboutFocusOrder() {
+        TestProgram p;
+        p.navigation.Show();
+        Button(p, "Command1")->click();
+        QWidget* form = p.about.Form();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* ok = form->findChild<QPushButton*>("cmdOK");
+        auto* icon = form->findChild<QLabel*>("picIcon");
+        QCOMPARE(form->focusWidget(), ok);
+        const QImage unfocused = icon->grab().toImage();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(form->focusWidget(), icon);
+        QVERIFY2(icon->grab().toImage() != unfocused, "the picture box should show that it has the focus");
+        QTest::keyClick(icon, Qt::Key_Tab);
+        QCOMPARE(form->focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QFETCH(int, key);
+        QTest::keyClick(icon, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        TestProgram::FlushDeletes();
+        QVERIFY(!p.about.Created());
+    }
+
+    // Enter and the keypad's Enter press the focused button of a window that has no default button.
+    void enterPressesFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterPressesFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TestProgram p;
+        p.navigation.Show();
+        QPushButton* focused = Button(p, "cmdMoveDex");
+        QCOMPARE(p.navigation.Form()->focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(p.moveDex.Shown());
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QTest::keyClick(Button(p, "cmdContest"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(p.contestMoveDex.Shown());
+        QVERIFY(!p.moveDex.Shown());
+        QTest::keyClick(Button(p, "cmdContest"), Qt::Key_Escape);  // no cancel button: nothing happens
+        QVERIFY(p.contestMoveDex.Shown());
+    }
+
+    // Every show brings a minimised window back as it was before: normal or maximised.
+    void showRestoresMinimised_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("maximised");
+        for (const char* name : {"frmNavigation", "frmAbout", "frmTypeCalculator", "frmMoveDex", "frmRoutes",
+                                 "frmCombos", "frmBreedingRules"}) {
+            QTest::addRow("%s", name) << QString(name) << false;
+            if (QByteArray(name) != "frmAbout") QTest::addRow("%s, maximised", name) << QString(name) << true;
+        }
+    }
+    void showRestoresMinimised() {
+        QFETCH(QString, window);
+        QFETCH(bool, maximised);
+        TestProgram p;
+        p.navigation.Show();
+        for (shell::Window* w : p.Windows()) {
+            if (window != w->ClassName()) continue;
+            w->Show();
+            const Qt::WindowStates before = maximised ? Qt::WindowMaximized : Qt::WindowNoState;
+            w->Form()->setWindowState(before | Qt::WindowMinimized);
+            w->Show();
+            QCOMPARE(w->Form()->windowState(), before);
+            QVERIFY(w->Shown());
+            // Hidden while minimised, and shown again.
+            w->Form()->setWindowState(before | Qt::WindowMinimized);
+            w->Hide();
+            w->Show();
+            QCOMPARE(w->Form()->windowState(), before);
+        }
+    }
+
+    // A twin that a link shows comes back from minimised too.
+    void linkRestoresMinimisedTwin() {
+        TestProgram p;
+        p.navigation.Show();
+        Button(p, "cmdBerryDex")->click();
+        p.pokéblock.Show();
+        p.pokéblock.Form()->setWindowState(Qt::WindowMinimized);
+        p.berryDex.Show();
+        ControlsOf(p.berryDex).cboBerrys.SetText(ControlsOf(p.berryDex).cboBerrys.List(0));
+        ControlsOf(p.berryDex).cmdPokéblock.Click();
+        QVERIFY(p.pokéblock.Shown());
+        QVERIFY(!(p.pokéblock.Form()->windowState() & Qt::WindowMinimized));
+    }
+
+    // A message box belongs to the window whose action raised it: it stands centred over it and
+    // carries the program's icon; its OK button has no picture, even where the theme gives one.
+    void messageBoxOverItsWindow() {
+        class ButtonsWithIcons : public QProxyStyle {
+        public:
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* data) const override {
+                if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+                return QProxyStyle::styleHint(hint, option, widget, data);
+            }
+        };
+        const QString styleName = QApplication::style()->name();
+        QApplication::setStyle(new ButtonsWithIcons);
+        MessageBoxes boxes;
+        {
+            TestProgram p;
+            p.navigation.Show();
+            Button(p, "cmdMoveDex")->click();
+            p.moveDex.Form()->move(200, 150);
+            ControlsOf(p.moveDex).cmdContestMoves.Click();  // no move chosen
+            QCOMPARE(boxes.Seen().size(), 1);
+            const MessageBoxes::Box& box = boxes.Seen().first();
+            QCOMPARE(box.text, QString("Please select a move!"));
+            QCOMPARE(box.owner, p.moveDex.Form());
+            QVERIFY(box.applicationModal);
+            QVERIFY2((box.geometry.center() - box.ownerGeometry.center()).manhattanLength() <= 2,
+                     "the box stands centred over its window");
+            QCOMPARE(box.windowIcon.pixmap(32).toImage(), shell::ProgramIcon().pixmap(32).toImage());
+            QVERIFY(!box.okHasIcon);
+        }
+        QApplication::setStyle(styleName);
     }
 };
 

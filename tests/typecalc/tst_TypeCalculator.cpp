@@ -62,9 +62,10 @@ private slots:
         QTest::newRow("cboType2") << "cboType2" << "" << PixelRect(600, 1800, 2295, 360) << 9.75;
         QTest::newRow("cmdCalculate") << "cmdCalculate" << "Calculate" << PixelRect(600, 2280, 1815, 375) << 9.75;
         QTest::newRow("cmdExit") << "cmdExit" << "Back to navigation" << PixelRect(600, 4440, 1335, 615) << 9.75;
+        // Taller than designed (495), down to the first row, so that its text shows whole.
         QTest::newRow("lblAttack") << "lblAttack"
                                    << "These type of Attacks have these attack bonuses against this Pokémon"
-                                   << PixelRect(4560, 240, 3135, 495) << 9.75;
+                                   << PixelRect(4560, 240, 3135, 720) << 9.75;
         QTest::newRow("lblNormal") << "lblNormal" << "Normal" << PixelRect(4200, 960, 735, 255) << 9.0;
         QTest::newRow("lblNormalBonus") << "lblNormalBonus" << "x" << PixelRect(5280, 960, 735, 255) << 9.0;
         QTest::newRow("lblFighting") << "lblFighting" << "Fighting" << PixelRect(4200, 4320, 855, 255) << 9.0;

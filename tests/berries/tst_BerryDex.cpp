@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
+#include "support/ControlTable.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -138,36 +139,28 @@ private slots:
     }
 
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("border");
-        QTest::newRow("lblName") << "lblName" << "" << QRect(24, 56, 153, 25) << true;
-        QTest::newRow("BerryPowder") << "BerryPowder" << "Max Berry Powder" << QRect(184, 56, 137, 25) << true;
-        QTest::newRow("lblSize1") << "lblSize1" << "Size" << QRect(24, 88, 57, 25) << true;
-        QTest::newRow("GrowthTime") << "GrowthTime" << "Growth Time" << QRect(184, 88, 137, 25) << true;
-        QTest::newRow("lblFirm1") << "lblFirm1" << "Firm" << QRect(24, 120, 57, 25) << true;
-        QTest::newRow("Label6") << "Label6" << "Harvest" << QRect(184, 120, 137, 25) << true;
-        QTest::newRow("lblTaste") << "lblTaste" << "" << QRect(88, 152, 329, 25) << true;
-        QTest::newRow("lblLocation1") << "lblLocation1" << "RSE Location" << QRect(24, 192, 97, 57) << true;
-        QTest::newRow("lblLocation") << "lblLocation" << "" << QRect(128, 192, 297, 73) << true;
-        QTest::newRow("lblDescription1") << "lblDescription1" << "FR/LG location" << QRect(24, 280, 97, 57) << true;
-        QTest::newRow("lblEffect") << "lblEffect" << "" << QRect(128, 368, 297, 65) << true;
+        AddControlColumn();
+        const auto label = [](const char* name, const char* caption, QRect place, bool border) {
+            AddControlRow({.name = name, .place = place, .caption = QString::fromUtf8(caption),
+                           .font = Verdana{std::nullopt, true}, .border = border, .kind = "QLabel"});
+        };
+        label("lblName", "", QRect(24, 56, 153, 25), true);
+        label("BerryPowder", "Max Berry Powder", QRect(184, 56, 137, 25), true);
+        label("lblSize1", "Size", QRect(24, 88, 57, 25), true);
+        label("GrowthTime", "Growth Time", QRect(184, 88, 137, 25), true);
+        label("lblFirm1", "Firm", QRect(24, 120, 57, 25), true);
+        label("Label6", "Harvest", QRect(184, 120, 137, 25), true);
+        label("lblTaste", "", QRect(88, 152, 329, 25), true);
+        label("lblLocation1", "RSE Location", QRect(24, 192, 97, 57), true);
+        label("lblLocation", "", QRect(128, 192, 297, 73), true);
+        label("lblDescription1", "FR/LG location", QRect(24, 280, 97, 57), true);
+        label("lblEffect", "", QRect(128, 368, 297, 65), true);
     }
     void design() {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QRect, place);
-        QFETCH(bool, border);
+        QFETCH(ControlRow, control);
         TestProgram p;
         ClickNavigation(p, "cmdBerryDex");
-        auto* label = p.berryDex.Form()->findChild<QLabel*>(name);
-        QVERIFY(label);
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->geometry(), place);
-        QCOMPARE(label->frameShape() != QFrame::NoFrame, border);
-        QCOMPARE(label->font().family(), QString("Verdana"));
-        QVERIFY(label->font().bold());
+        CheckControl(p.berryDex.Form(), control);
         QCOMPARE(p.berryDex.Form()->size(), QSize(439, 448));
     }
 };

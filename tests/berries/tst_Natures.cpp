@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "BerryFixture.h"
+#include "support/ControlTable.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -107,14 +108,11 @@ private slots:
     void legend() {
         TestProgram p;
         ClickNavigation(p, "cmdNatures");
-        auto* label = p.natures.Form()->findChild<QLabel*>("Label2");
-        const QString legend = label->text();
+        const QString legend = QString("Move Tendancies for Battle Palace") + QString(22, ' ') +
+                               "2 = Favourtite, 0 = Basic, -2 = Least Favourite";
         QCOMPARE(legend.size(), 102);
-        QCOMPARE(legend, QString("Move Tendancies for Battle Palace") + QString(22, ' ') +
-                             "2 = Favourtite, 0 = Basic, -2 = Least Favourite");
-        QVERIFY(label->alignment() & Qt::AlignHCenter);
-        QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        QCOMPARE(label->geometry(), QRect(8, 248, 345, 33));
+        CheckControls(p.natures.Form(), {{.name = "Label2", .place = QRect(8, 248, 345, 33), .caption = legend,
+                                          .border = false, .centred = true, .kind = "QLabel"}});
         QCOMPARE(p.natures.Form()->size(), QSize(361, 365));
     }
 };

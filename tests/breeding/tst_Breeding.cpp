@@ -9,6 +9,7 @@
 
 #include "breeding/frmBreedingRules.h"
 #include "shell/Application.h"
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/MessageBoxes.h"
@@ -46,65 +47,40 @@ class BreedingTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");  // 0: the toolkit's own font
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("visible");
+        AddControlColumn();
+        // points 0: the toolkit's own font. A list starts empty.
+        const auto row = [](const char* name, const QString& text, QRect place, double points, bool bold, bool visible) {
+            ControlRow control{.name = name, .place = place, .shown = visible};
+            if (QByteArray(name).startsWith("lst"))
+                control.items = 0;
+            else
+                control.caption = text;
+            control.font = points == 0 ? ControlFont(ToolkitFont{}) : ControlFont(Verdana{points, bold});
+            AddControlRow(control);
+        };
         const QString prompt = "Select a group to see pokémon in that group";
-        QTest::newRow("lblGroup1") << "lblGroup1" << prompt << PixelRect(360, 240, 2415, 495) << 9.75 << false << true;
-        QTest::newRow("cboGroups(0)") << "cboGroups(0)"
-                                      << "" << PixelRect(240, 960, 2655, 360) << 9.75 << true << true;
-        QTest::newRow("Label1") << "Label1" << prompt << PixelRect(360, 2280, 2415, 495) << 9.75 << false << true;
-        QTest::newRow("cboGroups(1)") << "cboGroups(1)"
-                                      << "" << PixelRect(240, 3000, 2655, 360) << 9.75 << true << true;
-        QTest::newRow("cmdCompare") << "cmdCompare"
-                                    << "Show pokémon which appear in both groups selected"
-                                    << PixelRect(240, 3480, 2535, 975) << 9.75 << true << true;
-        QTest::newRow("cmdBreedingRules") << "cmdBreedingRules"
-                                          << "Breeding Rules" << PixelRect(240, 4560, 2535, 855) << 12.0 << true << true;
-        QTest::newRow("lstPokémon(0)") << "lstPokémon(0)"
-                                       << "" << PixelRect(3120, 120, 5535, 1740) << 9.75 << false << true;
-        QTest::newRow("lstPokémon(1)") << "lstPokémon(1)"
-                                       << "" << PixelRect(3120, 2160, 5535, 1740) << 9.75 << false << true;
-        QTest::newRow("cboGame") << "cboGame"
-                                 << "All Pokémon" << PixelRect(3120, 4440, 2655, 360) << 9.75 << true << true;
-        QTest::newRow("lblGamePokémon") << "lblGamePokémon"
-                                        << "" << PixelRect(2880, 4800, 3135, 615) << 8.25 << false << true;
-        QTest::newRow("txtGroup(0)") << "txtGroup(0)"
-                                     << "" << PixelRect(5880, 4320, 1215, 375) << 0.0 << false << false;
-        QTest::newRow("txtGroup(1)") << "txtGroup(1)"
-                                     << "" << PixelRect(5880, 4320, 1215, 375) << 0.0 << false << false;
-        QTest::newRow("cmdExit") << "cmdExit"
-                                 << "Back to navigation" << PixelRect(7440, 4680, 1335, 615) << 9.75 << true << true;
+        row("lblGroup1", prompt, PixelRect(360, 240, 2415, 495), 9.75, false, true);
+        row("cboGroups(0)", "", PixelRect(240, 960, 2655, 360), 9.75, true, true);
+        row("Label1", prompt, PixelRect(360, 2280, 2415, 495), 9.75, false, true);
+        row("cboGroups(1)", "", PixelRect(240, 3000, 2655, 360), 9.75, true, true);
+        row("cmdCompare", "Show pokémon which appear in both groups selected", PixelRect(240, 3480, 2535, 975), 9.75,
+            true, true);
+        row("cmdBreedingRules", "Breeding Rules", PixelRect(240, 4560, 2535, 855), 12.0, true, true);
+        row("lstPokémon(0)", "", PixelRect(3120, 120, 5535, 1740), 9.75, false, true);
+        row("lstPokémon(1)", "", PixelRect(3120, 2160, 5535, 1740), 9.75, false, true);
+        row("cboGame", "All Pokémon", PixelRect(3120, 4440, 2655, 360), 9.75, true, true);
+        row("lblGamePokémon", "", PixelRect(2880, 4800, 3135, 615), 8.25, false, true);
+        row("txtGroup(0)", "", PixelRect(5880, 4320, 1215, 375), 0.0, false, false);
+        row("txtGroup(1)", "", PixelRect(5880, 4320, 1215, 375), 0.0, false, false);
+        row("cmdExit", "Back to navigation", PixelRect(7440, 4680, 1335, 615), 9.75, true, true);
     }
     void design() {
-        QFETCH(QString, name);
+        QFETCH(ControlRow, control);
         Breeding b;
         QWidget* form = b.p.breeding.Form();
         QCOMPARE(form->windowTitle(), QString("Breeding Groups and Information"));
         QCOMPARE(form->size(), QSize(shell::Pixels(8925), shell::Pixels(5475)));
-        QWidget* control = form->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QFETCH(QString, text);
-        if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
-        if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
-        if (auto* combo = qobject_cast<QComboBox*>(control)) QCOMPARE(combo->currentText(), text);
-        if (auto* list = qobject_cast<QListWidget*>(control)) QCOMPARE(list->count(), 0);
-        QFETCH(QRect, place);
-        QCOMPARE(control->geometry(), place);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        if (points == 0) {
-            QCOMPARE(control->font(), shell::ToolkitDefaultFont());
-        } else {
-            QCOMPARE(control->font().family(), QString("Verdana"));
-            QCOMPARE(control->font().pointSizeF(), points);
-            QCOMPARE(control->font().bold(), bold);
-        }
-        QFETCH(bool, visible);
-        QCOMPARE(!control->isHidden(), visible);
+        CheckControl(form, control);
     }
 
     void fixedLists() {

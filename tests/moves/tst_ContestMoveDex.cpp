@@ -41,16 +41,18 @@ class ContestMoveDexTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("border");
-        QTest::addColumn<bool>("centred");
+        AddControlColumn();
         auto row = [](const char* name, const char* caption, QRect place, double points = 9.75, bool bold = true,
                       bool border = false, bool centred = false) {
-            QTest::newRow(name) << name << caption << place << points << bold << border << centred;
+            // The caption of an image or a drop-down list is not compared; points 0: not a text control.
+            const bool captioned = QByteArray(name).startsWith("lbl") || QByteArray(name).startsWith("cmd");
+            AddControlRow({.name = name,
+                           .place = place,
+                           .caption = captioned ? std::optional<QString>(caption) : std::nullopt,
+                           .font = points > 0 ? ControlFont(Verdana{points, bold}) : ControlFont(),
+                           .border = border,
+                           .centred = centred,
+                           .shown = true});
         };
         row("lblMoves", "Select your search criteria", PixelRect(240, 360, 5175, 255), 9.75, true, false, true);
         row("cmdExit", "Back to navigation", PixelRect(6000, 240, 1335, 615));
@@ -76,15 +78,8 @@ private slots:
     void design() {
         TestProgram p;
         OpenContest(p);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QRect, place);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, border);
-        QFETCH(bool, centred);
-        CheckControl(p.contestMoveDex.Form(), name, name == "imgType1" ? QString() : caption, place, points, bold,
-                     border, centred);
+        QFETCH(ControlRow, control);
+        CheckControl(p.contestMoveDex.Form(), control);
     }
 
     void windowAndFocus() {

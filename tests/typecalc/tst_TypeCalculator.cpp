@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "Bonuses.h"
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
@@ -50,50 +51,39 @@ class TypeCalculatorTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::newRow("lbl1Type") << "lbl1Type" << "Choose the defending Pokémon's first type"
-                                  << PixelRect(240, 240, 2535, 495) << 9.0;
-        QTest::newRow("cboType1") << "cboType1" << "" << PixelRect(600, 720, 2295, 360) << 9.75;
-        QTest::newRow("Label1") << "Label1" << "Choose the defending Pokémon's second type if it has one"
-                                << PixelRect(240, 1080, 2535, 615) << 9.0;
-        QTest::newRow("cboType2") << "cboType2" << "" << PixelRect(600, 1800, 2295, 360) << 9.75;
-        QTest::newRow("cmdCalculate") << "cmdCalculate" << "Calculate" << PixelRect(600, 2280, 1815, 375) << 9.75;
-        QTest::newRow("cmdExit") << "cmdExit" << "Back to navigation" << PixelRect(600, 4440, 1335, 615) << 9.75;
-        QTest::newRow("lblAttack") << "lblAttack"
-                                   << "These type of Attacks have these attack bonuses against this Pokémon"
-                                   << PixelRect(4560, 240, 3135, 495) << 9.75;
-        QTest::newRow("lblNormal") << "lblNormal" << "Normal" << PixelRect(4200, 960, 735, 255) << 9.0;
-        QTest::newRow("lblNormalBonus") << "lblNormalBonus" << "x" << PixelRect(5280, 960, 735, 255) << 9.0;
-        QTest::newRow("lblFighting") << "lblFighting" << "Fighting" << PixelRect(4200, 4320, 855, 255) << 9.0;
-        QTest::newRow("lblGround") << "lblGround" << "Ground" << PixelRect(4200, 4800, 735, 255) << 9.0;
-        QTest::newRow("lblGroundBonus") << "lblGroundBonus" << "x" << PixelRect(5280, 4800, 735, 255) << 9.0;
-        QTest::newRow("lblGhost") << "lblGhost" << "Ghost" << PixelRect(6360, 960, 735, 255) << 9.0;
-        QTest::newRow("lblGhostBonus") << "lblGhostBonus" << "x" << PixelRect(7320, 960, 735, 255) << 9.0;
-        QTest::newRow("lblPsychic") << "lblPsychic" << "Psychic" << PixelRect(6360, 2880, 735, 255) << 9.0;
-        QTest::newRow("lblWater") << "lblWater" << "Water" << PixelRect(6360, 4320, 735, 255) << 9.0;
-        QTest::newRow("lblWaterBonus") << "lblWaterBonus" << "x" << PixelRect(7320, 4320, 735, 255) << 9.0;
+        AddControlColumn();
+        // No label here has a border, and no button is the default one.
+        const auto row = [](const char* name, const char* caption, QRect place, double points) {
+            ControlRow control{.name = name, .place = place, .font = Verdana{points, true}, .shown = true};
+            const QByteArray kind = QByteArray(name).left(3);
+            if (kind != "cbo") control.caption = QString::fromUtf8(caption);
+            if (kind == "cmd") control.defaultButton = false;
+            else if (kind != "cbo") control.border = false;
+            AddControlRow(control);
+        };
+        row("lbl1Type", "Choose the defending Pokémon's first type", PixelRect(240, 240, 2535, 495), 9.0);
+        row("cboType1", "", PixelRect(600, 720, 2295, 360), 9.75);
+        row("Label1", "Choose the defending Pokémon's second type if it has one", PixelRect(240, 1080, 2535, 615), 9.0);
+        row("cboType2", "", PixelRect(600, 1800, 2295, 360), 9.75);
+        row("cmdCalculate", "Calculate", PixelRect(600, 2280, 1815, 375), 9.75);
+        row("cmdExit", "Back to navigation", PixelRect(600, 4440, 1335, 615), 9.75);
+        row("lblAttack", "These type of Attacks have these attack bonuses against this Pokémon",
+            PixelRect(4560, 240, 3135, 495), 9.75);
+        row("lblNormal", "Normal", PixelRect(4200, 960, 735, 255), 9.0);
+        row("lblNormalBonus", "x", PixelRect(5280, 960, 735, 255), 9.0);
+        row("lblFighting", "Fighting", PixelRect(4200, 4320, 855, 255), 9.0);
+        row("lblGround", "Ground", PixelRect(4200, 4800, 735, 255), 9.0);
+        row("lblGroundBonus", "x", PixelRect(5280, 4800, 735, 255), 9.0);
+        row("lblGhost", "Ghost", PixelRect(6360, 960, 735, 255), 9.0);
+        row("lblGhostBonus", "x", PixelRect(7320, 960, 735, 255), 9.0);
+        row("lblPsychic", "Psychic", PixelRect(6360, 2880, 735, 255), 9.0);
+        row("lblWater", "Water", PixelRect(6360, 4320, 735, 255), 9.0);
+        row("lblWaterBonus", "x", PixelRect(7320, 4320, 735, 255), 9.0);
     }
     void design() {
         Opened o;
-        QFETCH(QString, name);
-        QWidget* widget = o.p.typeCalculator.Form()->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QFETCH(QString, text);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            QCOMPARE(label->text(), text);
-            QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QCOMPARE(button->text(), text);
-            QVERIFY(!button->isDefault());
-        }
-        QVERIFY(widget->isVisible());
-        QTEST(widget->geometry(), "place");
-        QCOMPARE(widget->font().family(), QString("Verdana"));
-        QVERIFY(widget->font().bold());
-        QTEST(widget->font().pointSizeF(), "points");
+        QFETCH(ControlRow, control);
+        CheckControl(o.p.typeCalculator.Form(), control);
     }
 
     void everyTypeHasItsPair() {
@@ -112,9 +102,10 @@ private slots:
             QVERIFY(!label->Visible());
             QCOMPARE(label->Text(), QString());
         }
-        QCOMPARE(o.c().lblType1.Widget()->geometry(), PixelRect(3240, 1080, 735, 255));
-        QCOMPARE(o.c().lblType2.Widget()->geometry(), PixelRect(3240, 1440, 735, 255));
-        QCOMPARE(o.c().lblType1.Widget()->font().family(), QApplication::font().family());
+        CheckControls(o.p.typeCalculator.Form(),
+                      {{.name = "lblType1", .place = PixelRect(3240, 1080, 735, 255), .caption = "", .font = ToolkitFont{},
+                        .shown = false},
+                       {.name = "lblType2", .place = PixelRect(3240, 1440, 735, 255), .caption = "", .shown = false}});
     }
 
     void firstShown() {

@@ -6,16 +6,6 @@
 #include "support/ControlTable.h"
 #include "support/TestMain.h"
 
-namespace {
-// The nine value labels in the order Berry fills them.
-QStringList Shown(frmBerryDex& w) {
-    auto& c = ControlsOf(w);
-    return {c.lblSize.Text(),     c.lblFirm.Text(),     c.lblTaste.Text(),  c.lblGrowthTime.Text(),
-            c.lblHarvest.Text(),  c.lblLocation.Text(), c.lblObtained.Text(), c.lblEffect.Text(),
-            c.lblBerryPowder.Text()};
-}
-}  // namespace
-
 class BerryDexTest : public QObject {
     Q_OBJECT
 
@@ -32,7 +22,7 @@ private slots:
         QCOMPARE(items.last(), QString("#43 Enigma Berry"));
         QCOMPARE(c.cboBerrys.ListIndex(), -1);
         QCOMPARE(c.lblName.Text(), QString());
-        QCOMPARE(Shown(p.berryDex), QStringList(9, QString()));
+        QCOMPARE(BerryValues(p.berryDex), QStringList(9, QString()));
     }
 
     void choosingShowsTheBerry_data() {
@@ -60,7 +50,7 @@ private slots:
         ClickNavigation(p, "cmdBerryDex");
         ControlsOf(p.berryDex).cboBerrys.SetText(key);
         QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), key);
-        QCOMPARE(Shown(p.berryDex), shown);
+        QCOMPARE(BerryValues(p.berryDex), shown);
     }
 
     // Every item finds its own row, and every row fills all nine labels, so nothing of the
@@ -73,12 +63,12 @@ private slots:
         for (int i = 0; i < 43; ++i) {
             c.cboBerrys.SetText(c.cboBerrys.List(i));
             const QStringList f = rows[i].split('@');
-            QCOMPARE(Shown(p.berryDex), (QStringList{f[1] + '"', f[2], f[3], f[4] + " hours", f[5], f[6], f[7], f[8], f[9]}));
+            QCOMPARE(BerryValues(p.berryDex), (QStringList{f[1] + '"', f[2], f[3], f[4] + " hours", f[5], f[6], f[7], f[8], f[9]}));
         }
         c.cboBerrys.SetText("#1 Cheri Berry");
-        const QStringList cheri = Shown(p.berryDex);
+        const QStringList cheri = BerryValues(p.berryDex);
         c.cboBerrys.SetText("#1 Cheri Berry");
-        QCOMPARE(Shown(p.berryDex), cheri);
+        QCOMPARE(BerryValues(p.berryDex), cheri);
     }
 
     // The lookup reads the label, not the list: an unknown key leaves the values alone.
@@ -87,43 +77,11 @@ private slots:
         ClickNavigation(p, "cmdBerryDex");
         auto& c = ControlsOf(p.berryDex);
         c.cboBerrys.SetText("#7 Oran Berry");
-        const QStringList oran = Shown(p.berryDex);
+        const QStringList oran = BerryValues(p.berryDex);
         c.lblName.SetText("#07 Oran Berry");
         p.berryDex.Berry();
-        QCOMPARE(Shown(p.berryDex), oran);
+        QCOMPARE(BerryValues(p.berryDex), oran);
         QCOMPARE(c.lblName.Text(), QString("#07 Oran Berry"));
-    }
-
-    void hideAndShowKeepsEverything() {
-        TestProgram p;
-        ClickNavigation(p, "cmdBerryDex");
-        auto& c = ControlsOf(p.berryDex);
-        c.cboBerrys.SetText("#20 Pinap Berry");
-        const QStringList pinap = Shown(p.berryDex);
-        c.cmdExit.Click();
-        QVERIFY(!p.berryDex.Shown());
-        ClickNavigation(p, "cmdNatures");
-        ClickNavigation(p, "cmdBerryDex");
-        QCOMPARE(ControlsOf(p.berryDex).cboBerrys.Text(), QString("#20 Pinap Berry"));
-        QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), QString("#20 Pinap Berry"));
-        QCOMPARE(Shown(p.berryDex), pinap);
-    }
-
-    // Closed by the title bar, the window comes back through any tool button with its list
-    // refilled once and nothing shown.
-    void closeAndRecreate() {
-        TestProgram p;
-        ClickNavigation(p, "cmdBerryDex");
-        ControlsOf(p.berryDex).cboBerrys.SetText("#20 Pinap Berry");
-        TestProgram::CloseByTitleBar(p.berryDex);
-        QVERIFY(!p.berryDex.Created());
-        ClickNavigation(p, "cmdTypeCalculator");
-        QVERIFY(p.berryDex.Created() && !p.berryDex.Shown());
-        auto& c = ControlsOf(p.berryDex);
-        QCOMPARE(c.cboBerrys.ListCount(), 43);
-        QCOMPARE(c.cboBerrys.ListIndex(), -1);
-        QCOMPARE(c.lblName.Text(), QString());
-        QCOMPARE(Shown(p.berryDex), QStringList(9, QString()));
     }
 
     // Through real events: the keyboard chooses the next item and the labels follow.

@@ -8,16 +8,6 @@
 namespace {
 const QStringList Colours = {"Black", "Blue",  "Brown",  "Gold",  "Gray",  "Green", "Indigo",
                              "LiteBlue", "Olive", "Pink", "Purple", "Red", "White", "Yellow"};
-
-QStringList BerryHalf(frmPokéblock& w) {
-    auto& c = ControlsOf(w);
-    return {c.lblName.Text(), c.lbl2.Text(), c.lbl3.Text(), c.lbl4.Text(), c.lblLevel.Text()};
-}
-
-QStringList ColourHalf(frmPokéblock& w) {
-    auto& c = ControlsOf(w);
-    return {c.cboBlocks.Text(), c.lblBlock.Text(), c.lblEffect.Text()};
-}
 }  // namespace
 
 class PokeblockInfoTest : public QObject {
@@ -142,21 +132,6 @@ private slots:
         QCOMPARE(BerryHalf(p.pokéblock), berry);
         const QStringList colour = ColourHalf(p.pokéblock);
         c.cboBerrys.SetText("#36 Leichi Berry");
-        QCOMPARE(ColourHalf(p.pokéblock), colour);
-    }
-
-    void hideAndShowKeepsEverything() {
-        TestProgram p;
-        ClickNavigation(p, "cmdPokéblock");
-        auto& c = ControlsOf(p.pokéblock);
-        c.cboBerrys.SetText("#33 Watmel Berry");
-        c.cboBlocks.SetText("Olive");
-        const QStringList berry = BerryHalf(p.pokéblock), colour = ColourHalf(p.pokéblock);
-        c.cmdExit.Click();
-        QVERIFY(!p.pokéblock.Shown());
-        ClickNavigation(p, "cmdPokéblock");
-        QCOMPARE(ControlsOf(p.pokéblock).cboBerrys.Text(), QString("#33 Watmel Berry"));
-        QCOMPARE(BerryHalf(p.pokéblock), berry);
         QCOMPARE(ColourHalf(p.pokéblock), colour);
     }
 

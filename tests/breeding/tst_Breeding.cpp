@@ -367,49 +367,6 @@ private slots:
         QCOMPARE(boxes.Seen().first().text, Both + ", 001 Bulbasaur, 002 Ivysaur, 003 Venusaur");
     }
 
-    void hiddenAndShownAgainKeepsEverything() {
-        Breeding b;
-        b.Choose("Group 04", "Group 12", "Colosseum Obtainables");
-        const QStringList upper = ListItems(b.c.lstPokémon[0]), lower = ListItems(b.c.lstPokémon[1]);
-        QTest::mouseClick(b.c.cmdExit.Widget(), Qt::LeftButton);
-        QVERIFY(!b.p.breeding.Shown());
-        b.p.navigation.controls()->cmdTypeCalculator.Click();
-        b.p.navigation.controls()->cmdBreedingInfo.Click();
-        QCOMPARE(&ControlsOf(b.p.breeding), &b.c);
-        QCOMPARE(b.c.cboGroups[0].Text(), QString("Group 04"));
-        QCOMPARE(b.c.cboGroups[1].Text(), QString("Group 12"));
-        QCOMPARE(b.c.cboGame.Text(), QString("Colosseum Obtainables"));
-        QCOMPARE(ListItems(b.c.lstPokémon[0]), upper);
-        QCOMPARE(ListItems(b.c.lstPokémon[1]), lower);
-        QCOMPARE(b.c.lblGamePokémon.Text(), ColosseumNote);
-    }
-
-    void titleBarCloseStartsAfresh() {
-        Breeding b;
-        b.Choose("Group 04", "Group 12", "Colosseum Obtainables");
-        TestProgram::CloseByTitleBar(b.p.breeding);
-        QVERIFY(!b.p.breeding.Created());
-        b.p.navigation.controls()->cmdRoutes.Click();  // any tool button creates it again, hidden
-        QVERIFY(b.p.breeding.Created() && !b.p.breeding.Shown());
-        BreedingControls& c = ControlsOf(b.p.breeding);
-        QCOMPARE(c.cboGroups[0].ListIndex(), -1);
-        QCOMPARE(c.cboGroups[1].ListIndex(), -1);
-        QCOMPARE(c.cboGroups[0].ListCount(), 16);
-        QCOMPARE(c.cboGame.ListCount(), 4);
-        QCOMPARE(c.cboGame.Text(), QString("All Pokémon"));
-        QCOMPARE(c.lstPokémon[0].ListCount(), 0);
-        QCOMPARE(c.lstPokémon[1].ListCount(), 0);
-        QCOMPARE(c.lblGamePokémon.Text(), QString());
-        int listed = 0;  // written again with the same 496 rows: each group lists its own once
-        for (const QString& group : ListItems(c.cboGroups[1])) {
-            c.cboGroups[1].SetText(group);
-            listed += c.lstPokémon[1].ListCount();
-        }
-        QCOMPARE(listed, 496);
-        c.cboGroups[0].SetText("Group 15");
-        QCOMPARE(ListItems(c.lstPokémon[0]), QStringList{"132 Ditto"});
-    }
-
     void opensBreedingRules() {
         Breeding b;
         b.Choose("Group 06", "", "");

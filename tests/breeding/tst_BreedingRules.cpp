@@ -197,30 +197,6 @@ private slots:
         QCOMPARE(Chosen(r.c()), QList<bool>({option == "optBasics", option == "optMoves", option == "optEggMoves"}));
     }
 
-    void keepsItsViewWhenHidden() {
-        Rules r;
-        QTest::mouseClick(r.c().optMoves.Widget(), Qt::LeftButton);
-        QWidget* form = r.p.breedingRules.Form();
-        QTest::mouseClick(r.c().cmdExit.Widget(), Qt::LeftButton);
-        QVERIFY(!r.p.breedingRules.Shown());
-        QVERIFY(r.p.breeding.Shown());
-        r.p.breeding.controls()->cmdBreedingRules.Click();
-        QCOMPARE(r.p.breedingRules.Form(), form);
-        QCOMPARE(Shown(r.c()), QList<bool>({false, false, true, false}));
-        QCOMPARE(Chosen(r.c()), QList<bool>({false, true, false}));
-    }
-
-    void titleBarCloseStartsAfresh() {
-        Rules r;
-        r.c().optEggMoves.SetValue(true);
-        TestProgram::CloseByTitleBar(r.p.breedingRules);
-        QVERIFY(!r.p.breedingRules.Created());
-        QVERIFY(r.p.breeding.Shown());
-        r.p.breeding.controls()->cmdBreedingRules.Click();
-        QCOMPARE(Shown(r.c()), QList<bool>({true, true, false, false}));
-        QCOMPARE(Chosen(r.c()), QList<bool>({false, false, false}));
-    }
-
     void outlivesTheBreedingWindow_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Back to navigation") << "back";

@@ -161,23 +161,6 @@ private slots:
         QCOMPARE(c.lblTarget.Text(), shown);
     }
 
-    void hidingAndShowingKeepsEverything() {
-        TestProgram p;
-        CombosControls& c = OpenCombos(p);
-        QWidget* form = p.combos.Form();
-        c.cboStandby.SetText("Sunny Day");
-        const QString targets = c.lblTarget.Text();
-        c.cmdExit.Click();
-        QVERIFY(!p.combos.Shown());
-        QVERIFY(p.contestMoveDex.Shown());  // the back button leaves the Contest MoveDex alone
-        ControlsOf(p.contestMoveDex).cmdCombos.Click();
-        QCOMPARE(p.combos.Form(), form);
-        QCOMPARE(c.cboStandby.ListCount(), 62);
-        QCOMPARE(c.cboStandby.Text(), QString("Sunny Day"));
-        QCOMPARE(c.lblStandby.Text(), QString("Sunny Day"));
-        QCOMPARE(c.lblTarget.Text(), targets);
-    }
-
     void openingWhileShownKeepsOneWindow() {
         TestProgram p;
         CombosControls& c = OpenCombos(p);
@@ -212,21 +195,6 @@ private slots:
             QVERIFY(!p.combos.Shown());
             QVERIFY(!p.contestMoveDex.Shown());  // going back does not show it
         }
-    }
-
-    void titleBarCloseStartsAfresh() {
-        TestProgram p;
-        CombosControls* c = &OpenCombos(p);
-        c->cboStandby.SetText("Taunt");
-        TestProgram::CloseByTitleBar(p.combos);
-        QVERIFY(!p.combos.Created());
-        QVERIFY(p.contestMoveDex.Shown());
-        ControlsOf(p.contestMoveDex).cmdCombos.Click();
-        c = &ControlsOf(p.combos);
-        QCOMPARE(c->cboStandby.ListCount(), 62);
-        QCOMPARE(c->cboStandby.ListIndex(), -1);
-        QCOMPARE(c->lblStandby.Text(), QString());
-        QCOMPARE(c->lblTarget.Text(), QString());
     }
 
     void throughRealEvents() {

@@ -2,12 +2,31 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <QTest>
 
 #include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 
 namespace contesttest {
+
+// What the detail labels and the picture show.
+struct Detail {
+    QString move, appeal, counter, description;
+    bool pictureSeen;
+    QStringList Texts() const { return {move, appeal, counter, description, pictureSeen ? "picture seen" : ""}; }
+};
+inline Detail Shown(ContestMoveDexControls& c) {
+    return {c.lblMove.Text(), c.lblAppeal.Text(), c.lblCounter.Text(), c.lblDescription.Text(),
+            c.imgType1.Visible() && c.imgType1.HasPicture()};
+}
+inline void CompareDetail(const Detail& actual, const Detail& expected) {
+    QCOMPARE(actual.move, expected.move);
+    QCOMPARE(actual.appeal, expected.appeal);
+    QCOMPARE(actual.counter, expected.counter);
+    QCOMPARE(actual.description, expected.description);
+    QCOMPARE(actual.pictureSeen, expected.pictureSeen);
+}
 
 // Opens the Contest MoveDex the way the user does, through the navigation window.
 inline ContestMoveDexControls& OpenContest(Program& p) {

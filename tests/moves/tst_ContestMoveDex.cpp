@@ -19,21 +19,6 @@ const QStringList Letters = [] {
     return letters;
 }();
 
-struct Detail {
-    QString move, appeal, counter, description;
-    bool pictureSeen;
-};
-Detail Shown(ContestMoveDexControls& c) {
-    return {c.lblMove.Text(), c.lblAppeal.Text(), c.lblCounter.Text(), c.lblDescription.Text(),
-            c.imgType1.Visible() && c.imgType1.HasPicture()};
-}
-void CompareDetail(const Detail& actual, const Detail& expected) {
-    QCOMPARE(actual.move, expected.move);
-    QCOMPARE(actual.appeal, expected.appeal);
-    QCOMPARE(actual.counter, expected.counter);
-    QCOMPARE(actual.description, expected.description);
-    QCOMPARE(actual.pictureSeen, expected.pictureSeen);
-}
 }  // namespace
 
 class ContestMoveDexTest : public QObject {
@@ -326,33 +311,6 @@ private slots:
         QCOMPARE(ListItems(c.cboMoves), found);
         QCOMPARE(c.cboMoves.Text(), found.first());
         CompareDetail(Shown(c), before);
-    }
-
-    void hiddenKeepsEverythingClosedStartsAfresh() {
-        TestProgram p;
-        ContestMoveDexControls* c = &OpenContest(p);
-        const QStringList found = Search(*c, "Beauty", NA, NA, NA);
-        c->cboMoves.SetText("Surf");
-        const Detail before = Shown(*c);
-        c->cmdExit.Click();
-        QVERIFY(p.contestMoveDex.Created());
-        QVERIFY(!p.contestMoveDex.Shown());
-        QVERIFY(p.navigation.Shown());
-        c = &OpenContest(p);
-        QCOMPARE(c->cboType.Text(), QString("Beauty"));
-        QCOMPARE(ListItems(c->cboMoves), found);
-        CompareDetail(Shown(*c), before);
-
-        TestProgram::CloseByTitleBar(p.contestMoveDex);
-        c = &OpenContest(p);
-        for (shell::ComboBox* list : {&c->cboType, &c->cboAppeal, &c->cboCounter, &c->cboAZ}) {
-            QCOMPARE(list->Text(), NA);
-            QCOMPARE(list->ListIndex(), 0);
-        }
-        QCOMPARE(c->cboType.ListCount(), 6);
-        QCOMPARE(c->cboMoves.ListCount(), 0);
-        CompareDetail(Shown(*c), {"", "", "", "", false});
-        QCOMPARE(Search(*c, NA, NA, NA, NA).size(), 354);  // the table is written once again, not twice
     }
 
     void throughRealEvents() {

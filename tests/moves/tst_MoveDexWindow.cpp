@@ -417,42 +417,6 @@ private slots:
         QVERIFY(!dex.c.imgType1.HasPicture());
     }
 
-    void backToNavigationKeepsEverything() {
-        MoveDexFixture dex;
-        dex.Search({"cboType=Grass"});
-        dex.c.cboMoves.SetText("Spore");
-        const QStringList found = dex.Found();
-        const QStringList details = dex.Details();
-        dex.c.cmdExit.Click();
-        QVERIFY(dex.p.moveDex.Created());
-        QVERIFY(!dex.p.moveDex.Shown());
-        ControlsOf(dex.p.navigation).cmdMoveDex.Click();
-        QVERIFY(dex.p.moveDex.Shown());
-        QCOMPARE(dex.c.cboType.Text(), QString("Grass"));
-        QCOMPARE(dex.Found(), found);
-        QCOMPARE(dex.c.cboMoves.Text(), QString("Spore"));
-        QCOMPARE(dex.Details(), details);
-        QVERIFY(dex.c.imgType1.Visible() && dex.c.imgType1.HasPicture());
-    }
-
-    void closedWindowStartsAfresh() {
-        MoveDexFixture dex;
-        dex.Search({"cboType=Grass"});
-        dex.c.cboMoves.SetText("Spore");
-        TestProgram::CloseByTitleBar(dex.p.moveDex);
-        QVERIFY(!dex.p.moveDex.Created());
-        ControlsOf(dex.p.navigation).cmdTypeCalculator.Click();  // any tool button builds it again
-        QVERIFY(dex.p.moveDex.Created());
-        MoveDexControls& c = ControlsOf(dex.p.moveDex);
-        QCOMPARE(c.cboType.ListCount(), 18);
-        QCOMPARE(c.cboType.Text(), AnyValue);
-        QCOMPARE(c.cboMoves.ListCount(), 0);
-        QCOMPARE(c.lblMove.Text(), QString());
-        QVERIFY(!c.imgType1.HasPicture());
-        c.cmdFind.Click();  // the Load filled the table afresh, not on top of the old rows
-        QCOMPARE(c.cboMoves.ListCount(), 355);
-    }
-
     // The same road through real mouse and keyboard events.
     void realClicksAndKeys() {
         MoveDexFixture dex;

@@ -139,38 +139,6 @@ private slots:
         QVERIFY(!tool->Shown());
     }
 
-    void backButtonOnlyHides() {
-        TestProgram p;
-        p.navigation.Show();
-        Button(p, "cmdItemdex")->click();
-        QWidget* form = p.itemDex.Form();
-        QPushButton* back = form->findChild<QPushButton*>("cmdExit");
-        QCOMPARE(back->text(), QString("Back to navigation"));
-        back->click();
-        QVERIFY(p.itemDex.Created());
-        QVERIFY(!p.itemDex.Shown());
-        QCOMPARE(p.itemDex.Form(), form);
-        Button(p, "cmdItemdex")->click();
-        QCOMPARE(p.itemDex.Form(), form);  // the same controls, shown again
-        QVERIFY(p.itemDex.Shown());
-    }
-
-    void titleBarCloseAndRecreation() {
-        TestProgram p;
-        p.navigation.Show();
-        Button(p, "cmdRoutes")->click();
-        p.loads.clear();
-        TestProgram::CloseByTitleBar(p.routes);
-        QVERIFY(!p.routes.Created());
-        QVERIFY(p.navigation.Shown());
-        QVERIFY(!p.Ended());
-        Button(p, "cmdTypeCalculator")->click();  // any tool button reaches it through Hideall
-        QCOMPARE(p.loads, QStringList{"frmRoutes"});
-        QVERIFY(p.routes.Created());
-        QVERIFY(!p.routes.Shown());
-        QVERIFY(p.typeCalculator.Shown());
-    }
-
     void companionsUntouchedByHideall() {
         TestProgram p;
         p.navigation.Show();

@@ -12,10 +12,6 @@
 namespace {
 using Controls = frmTypeCalculator::Controls;
 
-const QStringList ShownTypes = {"Bug",   "Dark",  "Dragon", "Electric", "Fighting", "Fire",
-                                "Flying", "Ghost", "Grass",  "Ground",   "Ice",      "Normal",
-                                "Poison", "Psychic", "Rock", "Steel",    "Water"};
-
 // A program with the Type Calculator opened by its navigation button.
 struct Opened {
     TestProgram p;
@@ -24,11 +20,7 @@ struct Opened {
         ControlsOf(p.navigation).cmdTypeCalculator.Click();
     }
     Controls& c() { return ControlsOf(p.typeCalculator); }
-    QStringList Shown() {
-        QStringList texts;
-        for (const shell::Label& label : c().lblBonus) texts << label.Text();
-        return texts;
-    }
+    QStringList Shown() { return BonusTexts(c()); }
     void Calculate(const QString& type1, const QString& type2) {
         if (!type1.isEmpty()) c().cboType1.SetText(type1);
         if (!type2.isEmpty()) c().cboType2.SetText(type2);
@@ -41,8 +33,6 @@ QStringList Prefixed(const QStringList& values) {
     for (const QString& value : values) texts << "x" + value;
     return texts;
 }
-
-const QStringList AllX(TypeCount, QStringLiteral("x"));
 
 }  // namespace
 
@@ -218,48 +208,6 @@ private slots:
         QCOMPARE(o.Shown(), fire);
         o.c().cmdCalculate.Click();
         QCOMPARE(o.Shown()[TypeIndex("Grass")], QString("x4"));
-    }
-
-    void backToNavigationKeepsEverything() {
-        Opened o;
-        o.Calculate("Normal", "Flying");
-        const QStringList shown = o.Shown();
-        QWidget* form = o.p.typeCalculator.Form();
-        o.c().cmdExit.Click();
-        QVERIFY(o.p.typeCalculator.Created());
-        QVERIFY(!o.p.typeCalculator.Shown());
-        ControlsOf(o.p.navigation).cmdTypeCalculator.Click();
-        QCOMPARE(o.p.typeCalculator.Form(), form);
-        QCOMPARE(o.c().cboType1.Text(), QString("Normal"));
-        QCOMPARE(o.c().cboType2.Text(), QString("Flying"));
-        QCOMPARE(o.c().lblType1.Text(), QString("Normal"));
-        QCOMPARE(o.c().lblType2.Text(), QString("Flying"));
-        QCOMPARE(o.Shown(), shown);
-    }
-
-    void titleBarCloseStartsAfresh_data() {
-        QTest::addColumn<QString>("reopenedBy");
-        QTest::newRow("its own button") << "cmdTypeCalculator";
-        QTest::newRow("another tool button") << "cmdRoutes";
-    }
-    void titleBarCloseStartsAfresh() {
-        Opened o;
-        o.Calculate("Steel", "Steel");
-        TestProgram::CloseByTitleBar(o.p.typeCalculator);
-        QVERIFY(!o.p.typeCalculator.Created());
-        QVERIFY(!o.p.Ended());
-        QFETCH(QString, reopenedBy);
-        o.p.navigation.Form()->findChild<QPushButton*>(reopenedBy)->click();
-        QVERIFY(o.p.typeCalculator.Created());
-        QCOMPARE(ListItems(o.c().cboType1), ShownTypes);
-        QCOMPARE(o.c().cboType2.ListCount(), TypeCount + 1);
-        QCOMPARE(o.c().cboType1.Text(), QString());
-        QCOMPARE(o.c().cboType2.Text(), QString());
-        QCOMPARE(o.c().lblType1.Text(), QString());
-        QCOMPARE(o.c().lblType2.Text(), QString());
-        QCOMPARE(o.Shown(), AllX);
-        o.c().cmdCalculate.Click();
-        QCOMPARE(o.Shown(), AllX);
     }
 
     // The wiring through real mouse and keyboard events.

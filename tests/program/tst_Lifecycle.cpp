@@ -52,17 +52,9 @@ Q_DECLARE_METATYPE(Closing)
     } while (0)
 
 namespace {
-QPushButton* NavigationButton(Program& p, const char* name) {
-    return p.navigation.Form()->findChild<QPushButton*>(QString::fromUtf8(name));
-}
+// Clicks a navigation button, showing the navigation window first if it is not there yet.
 Step Click(const char* button) {
-    return [button](TestProgram& p) { NavigationButton(p, button)->click(); };
-}
-Step Opening(const char* button) {
-    return [button](TestProgram& p) {
-        p.navigation.Show();
-        NavigationButton(p, button)->click();
-    };
+    return [button](TestProgram& p) { ClickNavigation(p, button); };
 }
 Step Then(Step first, Step second) {
     return [first, second](TestProgram& p) {
@@ -109,7 +101,7 @@ QStringList TypeCalculatorShown(TestProgram& p) {
     return QStringList{c.cboType1.Text(), c.cboType2.Text(), c.lblType1.Text(), c.lblType2.Text()} + BonusTexts(c);
 }
 void TypeCalculatorChoice(TestProgram& p, const QString& type1, const QString& type2) {
-    Opening("cmdTypeCalculator")(p);
+    ClickNavigation(p, "cmdTypeCalculator");
     auto& c = ControlsOf(p.typeCalculator);
     c.cboType1.SetText(type1);
     c.cboType2.SetText(type2);
@@ -153,7 +145,7 @@ QStringList BreedingShown(TestProgram& p) {
            ListItems(c.lstPokémon[0]) + QStringList{"|"} + ListItems(c.lstPokémon[1]);
 }
 void BreedingChoice(TestProgram& p) {
-    Opening("cmdBreedingInfo")(p);
+    ClickNavigation(p, "cmdBreedingInfo");
     auto& c = ControlsOf(p.breeding);
     c.cboGame.SetText("Colosseum Obtainables");
     c.cboGroups[0].SetText("Group 04");
@@ -161,7 +153,7 @@ void BreedingChoice(TestProgram& p) {
 }
 
 void OpenRules(TestProgram& p) {
-    Opening("cmdBreedingInfo")(p);
+    ClickNavigation(p, "cmdBreedingInfo");
     ControlsOf(p.breeding).cmdBreedingRules.Click();
 }
 QStringList RulesShown(TestProgram& p) {
@@ -179,7 +171,7 @@ QStringList RoutesShown(TestProgram& p) {
            ListItems(c.lstPokémon);
 }
 void RoutesChoice(TestProgram& p, const QString& game, const QString& place) {
-    Opening("cmdRoutes")(p);
+    ClickNavigation(p, "cmdRoutes");
     auto& c = ControlsOf(p.routes);
     c.cboGame.SetText(game);
     c.cboRoute.SetText(place);
@@ -306,7 +298,7 @@ private slots:
             Click("cmdRoutes"),
             RoutesKept};
         QTest::newRow("ItemDex") << Hiding{
-            [](Program& p) -> shell::Window& { return p.itemDex; }, Opening("cmdItemdex"),
+            [](Program& p) -> shell::Window& { return p.itemDex; }, Click("cmdItemdex"),
             [](TestProgram&) { return QStringList(); },
             [](TestProgram& p) {
                 QPushButton* back = p.itemDex.Form()->findChild<QPushButton*>("cmdExit");
@@ -444,7 +436,7 @@ private slots:
             [](TestProgram& p) { RoutesChoice(p, "Pokémon Colosseum", "Realgam Tower"); }, {}, Click("cmdBerryDex"),
             true, Then(Click("cmdRoutes"), RoutesFresh)};
         QTest::newRow("Routes, nothing chosen") << Closing{
-            [](Program& p) -> shell::Window& { return p.routes; }, Opening("cmdRoutes"), {},
+            [](Program& p) -> shell::Window& { return p.routes; }, Click("cmdRoutes"), {},
             Click("cmdTypeCalculator"), true, [](TestProgram& p) { QVERIFY(p.typeCalculator.Shown()); }};
     }
     void titleBarCloseStartsAfresh() {

@@ -25,3 +25,30 @@ inline QStringList FieldOf(const QStringList& rows, int field) {
     for (const QString& row : rows) values << row.split(QLatin1Char('@')).value(field);
     return values;
 }
+
+// The nine value labels in the order Berry fills them.
+inline QStringList BerryValues(frmBerryDex& w) {
+    auto& c = ControlsOf(w);
+    return {c.lblSize.Text(),     c.lblFirm.Text(),     c.lblTaste.Text(),  c.lblGrowthTime.Text(),
+            c.lblHarvest.Text(),  c.lblLocation.Text(), c.lblObtained.Text(), c.lblEffect.Text(),
+            c.lblBerryPowder.Text()};
+}
+
+// lblName, then the eight value labels in the order Check fills them.
+inline QStringList NatureValues(frmNatures& w) {
+    auto& c = ControlsOf(w);
+    return {c.lblName.Text(), c.lblPP.Text(),     c.lblPS.Text(),      c.lblNP.Text(),     c.lblNS.Text(),
+            c.lblAttack.Text(), c.lblDefence.Text(), c.lblSupport.Text(), c.lblChange.Text()};
+}
+
+// The berry half of the window: the berry, its three blocks and their level.
+inline QStringList BerryHalf(frmPokéblock& w) {
+    auto& c = ControlsOf(w);
+    return {c.lblName.Text(), c.lbl2.Text(), c.lbl3.Text(), c.lbl4.Text(), c.lblLevel.Text()};
+}
+
+// The colour half: the colour chosen, as listed and as read, and its effect.
+inline QStringList ColourHalf(frmPokéblock& w) {
+    auto& c = ControlsOf(w);
+    return {c.cboBlocks.Text(), c.lblBlock.Text(), c.lblEffect.Text()};
+}

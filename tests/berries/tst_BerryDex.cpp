@@ -3,17 +3,8 @@
 #include <QTest>
 
 #include "BerryFixture.h"
+#include "support/ControlTable.h"
 #include "support/TestMain.h"
-
-namespace {
-// The nine value labels in the order Berry fills them.
-QStringList Shown(frmBerryDex& w) {
-    auto& c = ControlsOf(w);
-    return {c.lblSize.Text(),     c.lblFirm.Text(),     c.lblTaste.Text(),  c.lblGrowthTime.Text(),
-            c.lblHarvest.Text(),  c.lblLocation.Text(), c.lblObtained.Text(), c.lblEffect.Text(),
-            c.lblBerryPowder.Text()};
-}
-}  // namespace
 
 class BerryDexTest : public QObject {
     Q_OBJECT
@@ -31,7 +22,7 @@ private slots:
         QCOMPARE(items.last(), QString("#43 Enigma Berry"));
         QCOMPARE(c.cboBerrys.ListIndex(), -1);
         QCOMPARE(c.lblName.Text(), QString());
-        QCOMPARE(Shown(p.berryDex), QStringList(9, QString()));
+        QCOMPARE(BerryValues(p.berryDex), QStringList(9, QString()));
     }
 
     void choosingShowsTheBerry_data() {
@@ -59,7 +50,7 @@ private slots:
         ClickNavigation(p, "cmdBerryDex");
         ControlsOf(p.berryDex).cboBerrys.SetText(key);
         QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), key);
-        QCOMPARE(Shown(p.berryDex), shown);
+        QCOMPARE(BerryValues(p.berryDex), shown);
     }
 
     // Every item finds its own row, and every row fills all nine labels, so nothing of the
@@ -72,12 +63,12 @@ private slots:
         for (int i = 0; i < 43; ++i) {
             c.cboBerrys.SetText(c.cboBerrys.List(i));
             const QStringList f = rows[i].split('@');
-            QCOMPARE(Shown(p.berryDex), (QStringList{f[1] + '"', f[2], f[3], f[4] + " hours", f[5], f[6], f[7], f[8], f[9]}));
+            QCOMPARE(BerryValues(p.berryDex), (QStringList{f[1] + '"', f[2], f[3], f[4] + " hours", f[5], f[6], f[7], f[8], f[9]}));
         }
         c.cboBerrys.SetText("#1 Cheri Berry");
-        const QStringList cheri = Shown(p.berryDex);
+        const QStringList cheri = BerryValues(p.berryDex);
         c.cboBerrys.SetText("#1 Cheri Berry");
-        QCOMPARE(Shown(p.berryDex), cheri);
+        QCOMPARE(BerryValues(p.berryDex), cheri);
     }
 
     // The lookup reads the label, not the list: an unknown key leaves the values alone.
@@ -86,43 +77,11 @@ private slots:
         ClickNavigation(p, "cmdBerryDex");
         auto& c = ControlsOf(p.berryDex);
         c.cboBerrys.SetText("#7 Oran Berry");
-        const QStringList oran = Shown(p.berryDex);
+        const QStringList oran = BerryValues(p.berryDex);
         c.lblName.SetText("#07 Oran Berry");
         p.berryDex.Berry();
-        QCOMPARE(Shown(p.berryDex), oran);
+        QCOMPARE(BerryValues(p.berryDex), oran);
         QCOMPARE(c.lblName.Text(), QString("#07 Oran Berry"));
-    }
-
-    void hideAndShowKeepsEverything() {
-        TestProgram p;
-        ClickNavigation(p, "cmdBerryDex");
-        auto& c = ControlsOf(p.berryDex);
-        c.cboBerrys.SetText("#20 Pinap Berry");
-        const QStringList pinap = Shown(p.berryDex);
-        c.cmdExit.Click();
-        QVERIFY(!p.berryDex.Shown());
-        ClickNavigation(p, "cmdNatures");
-        ClickNavigation(p, "cmdBerryDex");
-        QCOMPARE(ControlsOf(p.berryDex).cboBerrys.Text(), QString("#20 Pinap Berry"));
-        QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), QString("#20 Pinap Berry"));
-        QCOMPARE(Shown(p.berryDex), pinap);
-    }
-
-    // Closed by the title bar, the window comes back through any tool button with its list
-    // refilled once and nothing shown.
-    void closeAndRecreate() {
-        TestProgram p;
-        ClickNavigation(p, "cmdBerryDex");
-        ControlsOf(p.berryDex).cboBerrys.SetText("#20 Pinap Berry");
-        TestProgram::CloseByTitleBar(p.berryDex);
-        QVERIFY(!p.berryDex.Created());
-        ClickNavigation(p, "cmdTypeCalculator");
-        QVERIFY(p.berryDex.Created() && !p.berryDex.Shown());
-        auto& c = ControlsOf(p.berryDex);
-        QCOMPARE(c.cboBerrys.ListCount(), 43);
-        QCOMPARE(c.cboBerrys.ListIndex(), -1);
-        QCOMPARE(c.lblName.Text(), QString());
-        QCOMPARE(Shown(p.berryDex), QStringList(9, QString()));
     }
 
     // Through real events: the keyboard chooses the next item and the labels follow.
@@ -138,36 +97,28 @@ private slots:
     }
 
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("border");
-        QTest::newRow("lblName") << "lblName" << "" << QRect(24, 56, 153, 25) << true;
-        QTest::newRow("BerryPowder") << "BerryPowder" << "Max Berry Powder" << QRect(184, 56, 137, 25) << true;
-        QTest::newRow("lblSize1") << "lblSize1" << "Size" << QRect(24, 88, 57, 25) << true;
-        QTest::newRow("GrowthTime") << "GrowthTime" << "Growth Time" << QRect(184, 88, 137, 25) << true;
-        QTest::newRow("lblFirm1") << "lblFirm1" << "Firm" << QRect(24, 120, 57, 25) << true;
-        QTest::newRow("Label6") << "Label6" << "Harvest" << QRect(184, 120, 137, 25) << true;
-        QTest::newRow("lblTaste") << "lblTaste" << "" << QRect(88, 152, 329, 25) << true;
-        QTest::newRow("lblLocation1") << "lblLocation1" << "RSE Location" << QRect(24, 192, 97, 57) << true;
-        QTest::newRow("lblLocation") << "lblLocation" << "" << QRect(128, 192, 297, 73) << true;
-        QTest::newRow("lblDescription1") << "lblDescription1" << "FR/LG location" << QRect(24, 280, 97, 57) << true;
-        QTest::newRow("lblEffect") << "lblEffect" << "" << QRect(128, 368, 297, 65) << true;
+        AddControlColumn();
+        const auto label = [](const char* name, const char* caption, QRect place, bool border) {
+            AddControlRow({.name = name, .place = place, .caption = QString::fromUtf8(caption),
+                           .font = Verdana{std::nullopt, true}, .border = border, .kind = "QLabel"});
+        };
+        label("lblName", "", QRect(24, 56, 153, 25), true);
+        label("BerryPowder", "Max Berry Powder", QRect(184, 56, 137, 25), true);
+        label("lblSize1", "Size", QRect(24, 88, 57, 25), true);
+        label("GrowthTime", "Growth Time", QRect(184, 88, 137, 25), true);
+        label("lblFirm1", "Firm", QRect(24, 120, 57, 25), true);
+        label("Label6", "Harvest", QRect(184, 120, 137, 25), true);
+        label("lblTaste", "", QRect(88, 152, 329, 25), true);
+        label("lblLocation1", "RSE Location", QRect(24, 192, 97, 57), true);
+        label("lblLocation", "", QRect(128, 192, 297, 73), true);
+        label("lblDescription1", "FR/LG location", QRect(24, 280, 97, 57), true);
+        label("lblEffect", "", QRect(128, 368, 297, 65), true);
     }
     void design() {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QRect, place);
-        QFETCH(bool, border);
+        QFETCH(ControlRow, control);
         TestProgram p;
         ClickNavigation(p, "cmdBerryDex");
-        auto* label = p.berryDex.Form()->findChild<QLabel*>(name);
-        QVERIFY(label);
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->geometry(), place);
-        QCOMPARE(label->frameShape() != QFrame::NoFrame, border);
-        QCOMPARE(label->font().family(), QString("Verdana"));
-        QVERIFY(label->font().bold());
+        CheckControl(p.berryDex.Form(), control);
         QCOMPARE(p.berryDex.Form()->size(), QSize(439, 448));
     }
 };

@@ -267,5 +267,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(BerryTablesTest)
+CORVANTA_TEST_GUILESS_MAIN(BerryTablesTest)
 #include "tst_BerryTables.moc"

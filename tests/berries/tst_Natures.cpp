@@ -2,16 +2,8 @@
 #include <QTest>
 
 #include "BerryFixture.h"
+#include "support/ControlTable.h"
 #include "support/TestMain.h"
-
-namespace {
-// lblName, then the eight value labels in the order Check fills them.
-QStringList Shown(frmNatures& w) {
-    auto& c = ControlsOf(w);
-    return {c.lblName.Text(), c.lblPP.Text(),     c.lblPS.Text(),      c.lblNP.Text(),     c.lblNS.Text(),
-            c.lblAttack.Text(), c.lblDefence.Text(), c.lblSupport.Text(), c.lblChange.Text()};
-}
-}  // namespace
 
 class NaturesTest : public QObject {
     Q_OBJECT
@@ -29,7 +21,7 @@ private slots:
                                    "Hasty",   "Jolly",  "Naïve",   "Serious"};
         QCOMPARE(ListItems(c.cboNature), names);
         QCOMPARE(c.cboNature.ListIndex(), -1);
-        QCOMPARE(Shown(p.natures), QStringList(9, QString()));
+        QCOMPARE(NatureValues(p.natures), QStringList(9, QString()));
     }
 
     void natureShowsItsEffects_data() {
@@ -68,7 +60,7 @@ private slots:
         TestProgram p;
         ClickNavigation(p, "cmdNatures");
         ControlsOf(p.natures).cboNature.SetText(nature);
-        QCOMPARE(Shown(p.natures), QStringList{nature} + shown);
+        QCOMPARE(NatureValues(p.natures), QStringList{nature} + shown);
     }
 
     void nextChoiceReplacesEverything() {
@@ -77,44 +69,18 @@ private slots:
         auto& c = ControlsOf(p.natures);
         c.cboNature.SetText("Brave");
         c.cboNature.SetText("Bashful");
-        QCOMPARE(Shown(p.natures), (QStringList{"Bashful", "All equal", "All Stats equal", "All equal",
+        QCOMPARE(NatureValues(p.natures), (QStringList{"Bashful", "All equal", "All Stats equal", "All equal",
                                                  "All Stats equal", "0", "2", "-2", "None"}));
-    }
-
-    void hideAndShowKeepsEverything() {
-        TestProgram p;
-        ClickNavigation(p, "cmdNatures");
-        ControlsOf(p.natures).cboNature.SetText("Jolly");
-        const QStringList jolly = Shown(p.natures);
-        ControlsOf(p.natures).cmdExit.Click();
-        QVERIFY(!p.natures.Shown());
-        ClickNavigation(p, "cmdNatures");
-        QCOMPARE(ControlsOf(p.natures).cboNature.Text(), QString("Jolly"));
-        QCOMPARE(Shown(p.natures), jolly);
-    }
-
-    void closeAndRecreateStartsEmpty() {
-        TestProgram p;
-        ClickNavigation(p, "cmdNatures");
-        ControlsOf(p.natures).cboNature.SetText("Jolly");
-        TestProgram::CloseByTitleBar(p.natures);
-        ClickNavigation(p, "cmdBerryDex");
-        QVERIFY(p.natures.Created() && !p.natures.Shown());
-        QCOMPARE(ControlsOf(p.natures).cboNature.ListCount(), 25);
-        QCOMPARE(Shown(p.natures), QStringList(9, QString()));
     }
 
     void legend() {
         TestProgram p;
         ClickNavigation(p, "cmdNatures");
-        auto* label = p.natures.Form()->findChild<QLabel*>("Label2");
-        const QString legend = label->text();
+        const QString legend = QString("Move Tendancies for Battle Palace") + QString(22, ' ') +
+                               "2 = Favourtite, 0 = Basic, -2 = Least Favourite";
         QCOMPARE(legend.size(), 102);
-        QCOMPARE(legend, QString("Move Tendancies for Battle Palace") + QString(22, ' ') +
-                             "2 = Favourtite, 0 = Basic, -2 = Least Favourite");
-        QVERIFY(label->alignment() & Qt::AlignHCenter);
-        QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        QCOMPARE(label->geometry(), QRect(8, 248, 345, 33));
+        CheckControls(p.natures.Form(), {{.name = "Label2", .place = QRect(8, 248, 345, 33), .caption = legend,
+                                          .border = false, .centred = true, .kind = "QLabel"}});
         QCOMPARE(p.natures.Form()->size(), QSize(361, 365));
     }
 };

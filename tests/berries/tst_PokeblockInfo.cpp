@@ -2,21 +2,12 @@
 #include <QTest>
 
 #include "BerryFixture.h"
+#include "support/ControlTable.h"
 #include "support/TestMain.h"
 
 namespace {
 const QStringList Colours = {"Black", "Blue",  "Brown",  "Gold",  "Gray",  "Green", "Indigo",
                              "LiteBlue", "Olive", "Pink", "Purple", "Red", "White", "Yellow"};
-
-QStringList BerryHalf(frmPokéblock& w) {
-    auto& c = ControlsOf(w);
-    return {c.lblName.Text(), c.lbl2.Text(), c.lbl3.Text(), c.lbl4.Text(), c.lblLevel.Text()};
-}
-
-QStringList ColourHalf(frmPokéblock& w) {
-    auto& c = ControlsOf(w);
-    return {c.cboBlocks.Text(), c.lblBlock.Text(), c.lblEffect.Text()};
-}
 }  // namespace
 
 class PokeblockInfoTest : public QObject {
@@ -144,55 +135,28 @@ private slots:
         QCOMPARE(ColourHalf(p.pokéblock), colour);
     }
 
-    void hideAndShowKeepsEverything() {
-        TestProgram p;
-        ClickNavigation(p, "cmdPokéblock");
-        auto& c = ControlsOf(p.pokéblock);
-        c.cboBerrys.SetText("#33 Watmel Berry");
-        c.cboBlocks.SetText("Olive");
-        const QStringList berry = BerryHalf(p.pokéblock), colour = ColourHalf(p.pokéblock);
-        c.cmdExit.Click();
-        QVERIFY(!p.pokéblock.Shown());
-        ClickNavigation(p, "cmdPokéblock");
-        QCOMPARE(ControlsOf(p.pokéblock).cboBerrys.Text(), QString("#33 Watmel Berry"));
-        QCOMPARE(BerryHalf(p.pokéblock), berry);
-        QCOMPARE(ColourHalf(p.pokéblock), colour);
-    }
-
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("border");
-        QTest::addColumn<bool>("centred");
-        QTest::newRow("lblTitle") << "lblTitle" << "Select a Berry to see what Pokéblock you could get"
-                                  << QRect(16, 8, 417, 17) << false << false;
-        QTest::newRow("lblName") << "lblName" << "" << QRect(192, 40, 241, 25) << true << true;
-        QTest::newRow("Label1") << "Label1" << "2 People at Verdanturf and Fallarbour" << QRect(16, 80, 129, 49)
-                                << false << true;
-        QTest::newRow("Label7") << "Label7" << "Level of Pokéblock" << QRect(256, 144, 81, 41) << false << true;
-        QTest::newRow("Label2") << "Label2" << "3 People at Slateport" << QRect(16, 152, 129, 33) << false << true;
-        QTest::newRow("lbl4") << "lbl4" << "" << QRect(160, 208, 81, 49) << true << true;
-        QTest::newRow("Label3") << "Label3" << "4 People at Lilycove" << QRect(16, 216, 129, 33) << false << true;
-        QTest::newRow("Label4") << "Label4" << "Select a Pokéblock to see is effect" << QRect(16, 272, 257, 17)
-                                << false << false;
-        QTest::newRow("lblEffect") << "lblEffect" << "" << QRect(16, 336, 417, 57) << true << true;
+        AddControlColumn();
+        const auto label = [](const char* name, const char* caption, QRect place, bool border, bool centred) {
+            AddControlRow({.name = name, .place = place, .caption = QString::fromUtf8(caption), .border = border,
+                           .centred = centred, .kind = "QLabel"});
+        };
+        label("lblTitle", "Select a Berry to see what Pokéblock you could get", QRect(16, 8, 417, 17), false, false);
+        label("lblName", "", QRect(192, 40, 241, 25), true, true);
+        label("Label1", "2 People at Verdanturf and Fallarbour", QRect(16, 80, 129, 49), false, true);
+        label("Label7", "Level of Pokéblock", QRect(256, 144, 81, 41), false, true);
+        label("Label2", "3 People at Slateport", QRect(16, 152, 129, 33), false, true);
+        label("lbl4", "", QRect(160, 208, 81, 49), true, true);
+        label("Label3", "4 People at Lilycove", QRect(16, 216, 129, 33), false, true);
+        label("Label4", "Select a Pokéblock to see is effect", QRect(16, 272, 257, 17), false, false);
+        label("lblEffect", "", QRect(16, 336, 417, 57), true, true);
     }
     void design() {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QRect, place);
-        QFETCH(bool, border);
-        QFETCH(bool, centred);
+        QFETCH(ControlRow, control);
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
         QCOMPARE(p.pokéblock.Form()->size(), QSize(447, 402));
-        auto* label = p.pokéblock.Form()->findChild<QLabel*>(name);
-        QVERIFY(label);
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->geometry(), place);
-        QCOMPARE(label->frameShape() != QFrame::NoFrame, border);
-        QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
+        CheckControl(p.pokéblock.Form(), control);
     }
 };
 

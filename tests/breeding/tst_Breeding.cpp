@@ -9,6 +9,7 @@
 
 #include "breeding/frmBreedingRules.h"
 #include "shell/Application.h"
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/MessageBoxes.h"
@@ -46,66 +47,41 @@ class BreedingTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");  // 0: the toolkit's own font
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("visible");
+        AddControlColumn();
+        // points 0: the toolkit's own font. A list starts empty.
+        const auto row = [](const char* name, const QString& text, QRect place, double points, bool bold, bool visible) {
+            ControlRow control{.name = name, .place = place, .shown = visible};
+            if (QByteArray(name).startsWith("lst"))
+                control.items = 0;
+            else
+                control.caption = text;
+            control.font = points == 0 ? ControlFont(ToolkitFont{}) : ControlFont(Verdana{points, bold});
+            AddControlRow(control);
+        };
         const QString prompt = "Select a group to see pokémon in that group";
-        QTest::newRow("lblGroup1") << "lblGroup1" << prompt << PixelRect(360, 240, 2415, 495) << 9.75 << false << true;
-        QTest::newRow("cboGroups(0)") << "cboGroups(0)"
-                                      << "" << PixelRect(240, 960, 2655, 360) << 9.75 << true << true;
-        QTest::newRow("Label1") << "Label1" << prompt << PixelRect(360, 2280, 2415, 495) << 9.75 << false << true;
-        QTest::newRow("cboGroups(1)") << "cboGroups(1)"
-                                      << "" << PixelRect(240, 3000, 2655, 360) << 9.75 << true << true;
-        QTest::newRow("cmdCompare") << "cmdCompare"
-                                    << "Show pokémon which appear in both groups selected"
-                                    << PixelRect(240, 3480, 2535, 975) << 9.75 << true << true;
-        QTest::newRow("cmdBreedingRules") << "cmdBreedingRules"
-                                          << "Breeding Rules" << PixelRect(240, 4560, 2535, 855) << 12.0 << true << true;
-        QTest::newRow("lstPokémon(0)") << "lstPokémon(0)"
-                                       << "" << PixelRect(3120, 120, 5535, 1740) << 9.75 << false << true;
-        QTest::newRow("lstPokémon(1)") << "lstPokémon(1)"
-                                       << "" << PixelRect(3120, 2160, 5535, 1740) << 9.75 << false << true;
+        row("lblGroup1", prompt, PixelRect(360, 240, 2415, 495), 9.75, false, true);
+        row("cboGroups(0)", "", PixelRect(240, 960, 2655, 360), 9.75, true, true);
+        row("Label1", prompt, PixelRect(360, 2280, 2415, 495), 9.75, false, true);
+        row("cboGroups(1)", "", PixelRect(240, 3000, 2655, 360), 9.75, true, true);
+        row("cmdCompare", "Show pokémon which appear in both groups selected", PixelRect(240, 3480, 2535, 975), 9.75,
+            true, true);
+        row("cmdBreedingRules", "Breeding Rules", PixelRect(240, 4560, 2535, 855), 12.0, true, true);
+        row("lstPokémon(0)", "", PixelRect(3120, 120, 5535, 1740), 9.75, false, true);
+        row("lstPokémon(1)", "", PixelRect(3120, 2160, 5535, 1740), 9.75, false, true);
         // Wider than designed (2655), so that "Colosseum Obtainables" shows whole.
-        QTest::newRow("cboGame") << "cboGame"
-                                 << "All Pokémon" << PixelRect(3120, 4440, 3000, 360) << 9.75 << true << true;
-        QTest::newRow("lblGamePokémon") << "lblGamePokémon"
-                                        << "" << PixelRect(2880, 4800, 3135, 615) << 8.25 << false << true;
-        QTest::newRow("txtGroup(0)") << "txtGroup(0)"
-                                     << "" << PixelRect(5880, 4320, 1215, 375) << 0.0 << false << false;
-        QTest::newRow("txtGroup(1)") << "txtGroup(1)"
-                                     << "" << PixelRect(5880, 4320, 1215, 375) << 0.0 << false << false;
-        QTest::newRow("cmdExit") << "cmdExit"
-                                 << "Back to navigation" << PixelRect(7440, 4680, 1335, 615) << 9.75 << true << true;
+        row("cboGame", "All Pokémon", PixelRect(3120, 4440, 3000, 360), 9.75, true, true);
+        row("lblGamePokémon", "", PixelRect(2880, 4800, 3135, 615), 8.25, false, true);
+        row("txtGroup(0)", "", PixelRect(5880, 4320, 1215, 375), 0.0, false, false);
+        row("txtGroup(1)", "", PixelRect(5880, 4320, 1215, 375), 0.0, false, false);
+        row("cmdExit", "Back to navigation", PixelRect(7440, 4680, 1335, 615), 9.75, true, true);
     }
     void design() {
-        QFETCH(QString, name);
+        QFETCH(ControlRow, control);
         Breeding b;
         QWidget* form = b.p.breeding.Form();
         QCOMPARE(form->windowTitle(), QString("Breeding Groups and Information"));
         QCOMPARE(form->size(), QSize(shell::Pixels(8925), shell::Pixels(5475)));
-        QWidget* control = form->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QFETCH(QString, text);
-        if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
-        if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
-        if (auto* combo = qobject_cast<QComboBox*>(control)) QCOMPARE(combo->currentText(), text);
-        if (auto* list = qobject_cast<QListWidget*>(control)) QCOMPARE(list->count(), 0);
-        QFETCH(QRect, place);
-        QCOMPARE(control->geometry(), place);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        if (points == 0) {
-            QCOMPARE(control->font(), shell::ToolkitDefaultFont());
-        } else {
-            QCOMPARE(control->font().family(), QString("Verdana"));
-            QCOMPARE(control->font().pointSizeF(), points);
-            QCOMPARE(control->font().bold(), bold);
-        }
-        QFETCH(bool, visible);
-        QCOMPARE(!control->isHidden(), visible);
+        CheckControl(form, control);
     }
 
     void fixedLists() {
@@ -390,49 +366,6 @@ private slots:
         QTest::mouseClick(b.c.cmdCompare.Widget(), Qt::LeftButton);
         QCOMPARE(boxes.Seen().size(), 1);
         QCOMPARE(boxes.Seen().first().text, Both + ", 001 Bulbasaur, 002 Ivysaur, 003 Venusaur");
-    }
-
-    void hiddenAndShownAgainKeepsEverything() {
-        Breeding b;
-        b.Choose("Group 04", "Group 12", "Colosseum Obtainables");
-        const QStringList upper = ListItems(b.c.lstPokémon[0]), lower = ListItems(b.c.lstPokémon[1]);
-        QTest::mouseClick(b.c.cmdExit.Widget(), Qt::LeftButton);
-        QVERIFY(!b.p.breeding.Shown());
-        b.p.navigation.controls()->cmdTypeCalculator.Click();
-        b.p.navigation.controls()->cmdBreedingInfo.Click();
-        QCOMPARE(&ControlsOf(b.p.breeding), &b.c);
-        QCOMPARE(b.c.cboGroups[0].Text(), QString("Group 04"));
-        QCOMPARE(b.c.cboGroups[1].Text(), QString("Group 12"));
-        QCOMPARE(b.c.cboGame.Text(), QString("Colosseum Obtainables"));
-        QCOMPARE(ListItems(b.c.lstPokémon[0]), upper);
-        QCOMPARE(ListItems(b.c.lstPokémon[1]), lower);
-        QCOMPARE(b.c.lblGamePokémon.Text(), ColosseumNote);
-    }
-
-    void titleBarCloseStartsAfresh() {
-        Breeding b;
-        b.Choose("Group 04", "Group 12", "Colosseum Obtainables");
-        TestProgram::CloseByTitleBar(b.p.breeding);
-        QVERIFY(!b.p.breeding.Created());
-        b.p.navigation.controls()->cmdRoutes.Click();  // any tool button creates it again, hidden
-        QVERIFY(b.p.breeding.Created() && !b.p.breeding.Shown());
-        BreedingControls& c = ControlsOf(b.p.breeding);
-        QCOMPARE(c.cboGroups[0].ListIndex(), -1);
-        QCOMPARE(c.cboGroups[1].ListIndex(), -1);
-        QCOMPARE(c.cboGroups[0].ListCount(), 16);
-        QCOMPARE(c.cboGame.ListCount(), 4);
-        QCOMPARE(c.cboGame.Text(), QString("All Pokémon"));
-        QCOMPARE(c.lstPokémon[0].ListCount(), 0);
-        QCOMPARE(c.lstPokémon[1].ListCount(), 0);
-        QCOMPARE(c.lblGamePokémon.Text(), QString());
-        int listed = 0;  // written again with the same 496 rows: each group lists its own once
-        for (const QString& group : ListItems(c.cboGroups[1])) {
-            c.cboGroups[1].SetText(group);
-            listed += c.lstPokémon[1].ListCount();
-        }
-        QCOMPARE(listed, 496);
-        c.cboGroups[0].SetText("Group 15");
-        QCOMPARE(ListItems(c.lstPokémon[0]), QStringList{"132 Ditto"});
     }
 
     void opensBreedingRules() {

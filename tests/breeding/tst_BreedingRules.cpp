@@ -7,6 +7,7 @@
 
 #include "breeding/frmBreedingRules.h"
 #include "shell/Application.h"
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
@@ -135,50 +136,32 @@ private slots:
     }
 
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::newRow("lblFrame") << "lblFrame"
-                                  << "" << PixelRect(120, 120, 9015, 855) << 12.0;
-        QTest::newRow("optBasics") << "optBasics"
-                                   << "Breeding Basics" << PixelRect(360, 240, 1575, 615) << 12.0;
-        QTest::newRow("optMoves") << "optMoves"
-                                  << "Inherting Moves/Stats" << PixelRect(3120, 240, 2055, 615) << 12.0;
-        QTest::newRow("optEggMoves") << "optEggMoves"
-                                     << "Breeding Egg moves" << PixelRect(6480, 240, 2055, 615) << 12.0;
-        QTest::newRow("lblBasicBreeding(1)") << "lblBasicBreeding(1)"
-                                             << "" << PixelRect(120, 1200, 9255, 1455) << 8.25;
-        QTest::newRow("lblBasicBreeding(0)") << "lblBasicBreeding(0)"
-                                             << "" << PixelRect(120, 3120, 9255, 2655) << 8.25;
-        QTest::newRow("lblBasicBreeding(2)") << "lblBasicBreeding(2)"
-                                             << "" << PixelRect(120, 1200, 9255, 3855) << 8.25;
-        QTest::newRow("lblBasicBreeding(3)") << "lblBasicBreeding(3)"
-                                             << "" << PixelRect(120, 1200, 9255, 1695) << 8.25;
-        QTest::newRow("cmdExit") << "cmdExit"
-                                 << "Back to Breeding Groups" << PixelRect(3720, 5880, 2055, 615) << 9.75;
+        AddControlColumn();
+        // Every label here has a single border and wraps; the rules' own texts are checked above.
+        const auto label = [](const char* name, std::optional<QString> caption, QRect place, double points) {
+            AddControlRow({.name = name, .place = place, .caption = caption, .font = Verdana{points, true},
+                           .border = true, .wordWrap = true});
+        };
+        const auto button = [](const char* name, const QString& caption, QRect place, double points) {
+            AddControlRow({.name = name, .place = place, .caption = caption, .font = Verdana{points, true}});
+        };
+        label("lblFrame", "", PixelRect(120, 120, 9015, 855), 12.0);
+        button("optBasics", "Breeding Basics", PixelRect(360, 240, 1575, 615), 12.0);
+        button("optMoves", "Inherting Moves/Stats", PixelRect(3120, 240, 2055, 615), 12.0);
+        button("optEggMoves", "Breeding Egg moves", PixelRect(6480, 240, 2055, 615), 12.0);
+        label("lblBasicBreeding(1)", std::nullopt, PixelRect(120, 1200, 9255, 1455), 8.25);
+        label("lblBasicBreeding(0)", std::nullopt, PixelRect(120, 3120, 9255, 2655), 8.25);
+        label("lblBasicBreeding(2)", std::nullopt, PixelRect(120, 1200, 9255, 3855), 8.25);
+        label("lblBasicBreeding(3)", std::nullopt, PixelRect(120, 1200, 9255, 1695), 8.25);
+        button("cmdExit", "Back to Breeding Groups", PixelRect(3720, 5880, 2055, 615), 9.75);
     }
     void design() {
-        QFETCH(QString, name);
+        QFETCH(ControlRow, control);
         Rules r;
         QWidget* form = r.p.breedingRules.Form();
         QCOMPARE(form->windowTitle(), QString("Breeding Rules"));
         QCOMPARE(form->size(), QSize(shell::Pixels(9510), shell::Pixels(6615)));
-        QWidget* control = form->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QFETCH(QString, caption);
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (name == "lblFrame") QCOMPARE(label->text(), caption);
-            QCOMPARE(label->frameShape(), QFrame::Panel);  // every label here has a single border
-            QVERIFY(label->wordWrap());
-        }
-        QFETCH(QRect, place);
-        QCOMPARE(control->geometry(), place);
-        QFETCH(double, points);
-        QCOMPARE(control->font().family(), QString("Verdana"));
-        QCOMPARE(control->font().pointSizeF(), points);
-        QVERIFY(control->font().bold());
+        CheckControl(form, control);
     }
 
     void startState() {
@@ -212,30 +195,6 @@ private slots:
         QFETCH(QList<bool>, shown);
         QCOMPARE(Shown(r.c()), shown);
         QCOMPARE(Chosen(r.c()), QList<bool>({option == "optBasics", option == "optMoves", option == "optEggMoves"}));
-    }
-
-    void keepsItsViewWhenHidden() {
-        Rules r;
-        QTest::mouseClick(r.c().optMoves.Widget(), Qt::LeftButton);
-        QWidget* form = r.p.breedingRules.Form();
-        QTest::mouseClick(r.c().cmdExit.Widget(), Qt::LeftButton);
-        QVERIFY(!r.p.breedingRules.Shown());
-        QVERIFY(r.p.breeding.Shown());
-        r.p.breeding.controls()->cmdBreedingRules.Click();
-        QCOMPARE(r.p.breedingRules.Form(), form);
-        QCOMPARE(Shown(r.c()), QList<bool>({false, false, true, false}));
-        QCOMPARE(Chosen(r.c()), QList<bool>({false, true, false}));
-    }
-
-    void titleBarCloseStartsAfresh() {
-        Rules r;
-        r.c().optEggMoves.SetValue(true);
-        TestProgram::CloseByTitleBar(r.p.breedingRules);
-        QVERIFY(!r.p.breedingRules.Created());
-        QVERIFY(r.p.breeding.Shown());
-        r.p.breeding.controls()->cmdBreedingRules.Click();
-        QCOMPARE(Shown(r.c()), QList<bool>({true, true, false, false}));
-        QCOMPARE(Chosen(r.c()), QList<bool>({false, false, false}));
     }
 
     void outlivesTheBreedingWindow_data() {

@@ -349,5 +349,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(GroupTableTest)
+CORVANTA_TEST_GUILESS_MAIN(GroupTableTest)
 #include "tst_GroupTable.moc"

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
@@ -41,52 +42,37 @@ class ItemDexTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("border");
-        QTest::newRow("Label1") << "Label1" << "1. Select Game" << QRect(120, 120, 2775, 375) << 9.75 << false;
-        QTest::newRow("cboGame") << "cboGame" << "" << QRect(120, 600, 2775, 360) << 9.75 << false;
-        QTest::newRow("Label2") << "Label2" << "2. Select Item Type" << QRect(120, 1140, 2775, 375) << 9.75 << false;
-        QTest::newRow("cboType") << "cboType" << "" << QRect(120, 1620, 2775, 360) << 9.75 << false;
-        QTest::newRow("Label3") << "Label3" << "3. Select Item" << QRect(120, 2160, 2775, 375) << 9.75 << false;
-        QTest::newRow("cboItems") << "cboItems" << "" << QRect(120, 2640, 4215, 360) << 9.75 << false;
-        QTest::newRow("lblDescription1") << "lblDescription1" << "Description" << QRect(3000, 240, 1335, 375) << 9.75
-                                         << true;
-        QTest::newRow("lblDescription") << "lblDescription" << "" << QRect(4440, 240, 4815, 735) << 8.25 << true;
-        QTest::newRow("lblLocation1") << "lblLocation1" << "Location" << QRect(3000, 1200, 1335, 375) << 9.75 << true;
-        QTest::newRow("lblLocation") << "lblLocation" << "" << QRect(4440, 1200, 4815, 735) << 8.25 << true;
-        QTest::newRow("lblPrice1") << "lblPrice1" << "Price" << QRect(3000, 2160, 1335, 375) << 9.75 << true;
-        QTest::newRow("lblPrice") << "lblPrice" << "" << QRect(4440, 2160, 3135, 615) << 8.25 << true;
-        QTest::newRow("cmdExit") << "cmdExit" << "Back to navigation" << QRect(7800, 2160, 1335, 615) << 9.75
-                                 << false;
+        AddControlColumn();
+        // Places in twips. A label shows its text as it is; a drop-down list is never typed in.
+        const auto row = [](const char* name, const char* caption, QRect twips, double points, bool border) {
+            ControlRow control{.name = name,
+                               .place = PixelRect(twips.x(), twips.y(), twips.width(), twips.height()),
+                               .caption = QString::fromUtf8(caption),
+                               .font = Verdana{points, true},
+                               .border = border};
+            const QByteArray kind = QByteArray(name).left(3);
+            if (kind == "cbo") control.editable = false;
+            if (kind == "lbl" || kind == "Lab") control.plainText = true;
+            AddControlRow(control);
+        };
+        row("Label1", "1. Select Game", QRect(120, 120, 2775, 375), 9.75, false);
+        row("cboGame", "", QRect(120, 600, 2775, 360), 9.75, false);
+        row("Label2", "2. Select Item Type", QRect(120, 1140, 2775, 375), 9.75, false);
+        row("cboType", "", QRect(120, 1620, 2775, 360), 9.75, false);
+        row("Label3", "3. Select Item", QRect(120, 2160, 2775, 375), 9.75, false);
+        row("cboItems", "", QRect(120, 2640, 4215, 360), 9.75, false);
+        row("lblDescription1", "Description", QRect(3000, 240, 1335, 375), 9.75, true);
+        row("lblDescription", "", QRect(4440, 240, 4815, 735), 8.25, true);
+        row("lblLocation1", "Location", QRect(3000, 1200, 1335, 375), 9.75, true);
+        row("lblLocation", "", QRect(4440, 1200, 4815, 735), 8.25, true);
+        row("lblPrice1", "Price", QRect(3000, 2160, 1335, 375), 9.75, true);
+        row("lblPrice", "", QRect(4440, 2160, 3135, 615), 8.25, true);
+        row("cmdExit", "Back to navigation", QRect(7800, 2160, 1335, 615), 9.75, false);
     }
     void design() {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
+        QFETCH(ControlRow, control);
         Opened o;
-        QWidget* form = o.p.itemDex.Form();
-        QWidget* w = form->findChild<QWidget*>(name);
-        QVERIFY(w);
-        QCOMPARE(w->geometry(), QRect(shell::Pixels(twips.x()), shell::Pixels(twips.y()), shell::Pixels(twips.width()),
-                                      shell::Pixels(twips.height())));
-        QCOMPARE(w->font().family(), QString("Verdana"));
-        QVERIFY(w->font().bold());
-        QTEST(w->font().pointSizeF(), "points");
-        QString text;
-        bool border = false;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            text = label->text();
-            border = label->frameShape() != QFrame::NoFrame;
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            text = button->text();
-        } else {
-            QVERIFY(!qobject_cast<QComboBox*>(w)->isEditable());
-        }
-        QTEST(text, "caption");
-        QTEST(border, "border");
+        CheckControl(o.p.itemDex.Form(), control);
     }
 
     void windowAndLoad() {

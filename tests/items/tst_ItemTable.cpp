@@ -258,5 +258,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(ItemTableTest)
+CORVANTA_TEST_GUILESS_MAIN(ItemTableTest)
 #include "tst_ItemTable.moc"

@@ -28,30 +28,26 @@ class CombosTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("border");
-        QTest::newRow("lblCombo") << "lblCombo" << "" << PixelRect(360, 240, 5535, 1695) << 8.25 << true;
-        QTest::newRow("cboStandby") << "cboStandby" << "" << PixelRect(360, 2160, 3255, 360) << 9.75 << false;
-        QTest::newRow("lblStandby") << "lblStandby" << "" << PixelRect(360, 2640, 3255, 375) << 12.0 << true;
-        QTest::newRow("cmdExit") << "cmdExit" << "Back to Contest MoveDex" << PixelRect(4440, 2640, 1455, 735) << 9.75
-                                 << false;
-        QTest::newRow("Label2") << "Label2" << "Target Moves:-" << PixelRect(360, 3120, 2175, 375) << 12.0 << true;
-        QTest::newRow("lblTarget") << "lblTarget" << "" << PixelRect(360, 3600, 5535, 1695) << 12.0 << true;
+        AddControlColumn();
+        // The explanation's text is checked on its own below; every label wraps.
+        auto label = [](const char* name, std::optional<QString> caption, QRect place, double points, bool border) {
+            AddControlRow({.name = name, .place = place, .caption = caption, .font = Verdana{points, true},
+                           .border = border, .centred = false, .wordWrap = true, .shown = true});
+        };
+        label("lblCombo", std::nullopt, PixelRect(360, 240, 5535, 1695), 8.25, true);
+        AddControlRow({.name = "cboStandby", .place = PixelRect(360, 2160, 3255, 360), .font = Verdana{9.75, true},
+                       .border = false, .centred = false, .shown = true});
+        label("lblStandby", "", PixelRect(360, 2640, 3255, 375), 12.0, true);
+        AddControlRow({.name = "cmdExit", .place = PixelRect(4440, 2640, 1455, 735), .caption = "Back to Contest MoveDex",
+                       .font = Verdana{9.75, true}, .border = false, .centred = false, .shown = true});
+        label("Label2", "Target Moves:-", PixelRect(360, 3120, 2175, 375), 12.0, true);
+        label("lblTarget", "", PixelRect(360, 3600, 5535, 1695), 12.0, true);
     }
     void design() {
         TestProgram p;
         OpenCombos(p);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QRect, place);
-        QFETCH(double, points);
-        QFETCH(bool, border);
-        // The explanation is checked on its own below.
-        CheckControl(p.combos.Form(), name, name == "lblCombo" ? QString() : caption, place, points, true, border, false);
-        if (auto* label = p.combos.Form()->findChild<QLabel*>(name)) QVERIFY(label->wordWrap());
+        QFETCH(ControlRow, control);
+        CheckControl(p.combos.Form(), control);
     }
 
     void windowAndFocus() {
@@ -165,23 +161,6 @@ private slots:
         QCOMPARE(c.lblTarget.Text(), shown);
     }
 
-    void hidingAndShowingKeepsEverything() {
-        TestProgram p;
-        CombosControls& c = OpenCombos(p);
-        QWidget* form = p.combos.Form();
-        c.cboStandby.SetText("Sunny Day");
-        const QString targets = c.lblTarget.Text();
-        c.cmdExit.Click();
-        QVERIFY(!p.combos.Shown());
-        QVERIFY(p.contestMoveDex.Shown());  // the back button leaves the Contest MoveDex alone
-        ControlsOf(p.contestMoveDex).cmdCombos.Click();
-        QCOMPARE(p.combos.Form(), form);
-        QCOMPARE(c.cboStandby.ListCount(), 62);
-        QCOMPARE(c.cboStandby.Text(), QString("Sunny Day"));
-        QCOMPARE(c.lblStandby.Text(), QString("Sunny Day"));
-        QCOMPARE(c.lblTarget.Text(), targets);
-    }
-
     void openingWhileShownKeepsOneWindow() {
         TestProgram p;
         CombosControls& c = OpenCombos(p);
@@ -216,21 +195,6 @@ private slots:
             QVERIFY(!p.combos.Shown());
             QVERIFY(!p.contestMoveDex.Shown());  // going back does not show it
         }
-    }
-
-    void titleBarCloseStartsAfresh() {
-        TestProgram p;
-        CombosControls* c = &OpenCombos(p);
-        c->cboStandby.SetText("Taunt");
-        TestProgram::CloseByTitleBar(p.combos);
-        QVERIFY(!p.combos.Created());
-        QVERIFY(p.contestMoveDex.Shown());
-        ControlsOf(p.contestMoveDex).cmdCombos.Click();
-        c = &ControlsOf(p.combos);
-        QCOMPARE(c->cboStandby.ListCount(), 62);
-        QCOMPARE(c->cboStandby.ListIndex(), -1);
-        QCOMPARE(c->lblStandby.Text(), QString());
-        QCOMPARE(c->lblTarget.Text(), QString());
     }
 
     void throughRealEvents() {

@@ -1,46 +1,31 @@
 #pragma once
 
 #include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <QRect>
 #include <QStringList>
-#include <QWidget>
+#include <QTest>
 
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 
 namespace contesttest {
 
-inline bool HasBorder(QWidget* widget) {
-    auto* frame = qobject_cast<QFrame*>(widget);
-    return frame && frame->frameShape() != QFrame::NoFrame;
+// What the detail labels and the picture show.
+struct Detail {
+    QString move, appeal, counter, description;
+    bool pictureSeen;
+    QStringList Texts() const { return {move, appeal, counter, description, pictureSeen ? "picture seen" : ""}; }
+};
+inline Detail Shown(ContestMoveDexControls& c) {
+    return {c.lblMove.Text(), c.lblAppeal.Text(), c.lblCounter.Text(), c.lblDescription.Text(),
+            c.imgType1.Visible() && c.imgType1.HasPicture()};
 }
-
-inline bool Centred(QWidget* widget) {
-    auto* label = qobject_cast<QLabel*>(widget);
-    return label && (label->alignment() & Qt::AlignHCenter);
-}
-
-// One row of a control table: caption, place, Verdana size and weight (points 0: not a text control),
-// border and alignment. The caption of an image or of a label filled at run time is not compared.
-inline void CheckControl(QWidget* form, const QString& name, const QString& caption, QRect place, double points,
-                         bool bold, bool border, bool centred) {
-    QWidget* w = form->findChild<QWidget*>(name);
-    QVERIFY2(w, qPrintable(name));
-    if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), caption);
-    if (auto* label = qobject_cast<QLabel*>(w); label && !caption.isNull()) QCOMPARE(label->text(), caption);
-    QCOMPARE(w->geometry(), place);
-    if (points > 0) {
-        QCOMPARE(w->font().family(), QString("Verdana"));
-        QCOMPARE(w->font().pointSizeF(), points);
-        QCOMPARE(w->font().bold(), bold);
-    }
-    QCOMPARE(HasBorder(w), border);
-    QCOMPARE(Centred(w), centred);
-    QVERIFY(!w->isHidden());
+inline void CompareDetail(const Detail& actual, const Detail& expected) {
+    QCOMPARE(actual.move, expected.move);
+    QCOMPARE(actual.appeal, expected.appeal);
+    QCOMPARE(actual.counter, expected.counter);
+    QCOMPARE(actual.description, expected.description);
+    QCOMPARE(actual.pictureSeen, expected.pictureSeen);
 }
 
 // Opens the Contest MoveDex the way the user does, through the navigation window.

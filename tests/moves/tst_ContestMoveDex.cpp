@@ -19,21 +19,6 @@ const QStringList Letters = [] {
     return letters;
 }();
 
-struct Detail {
-    QString move, appeal, counter, description;
-    bool pictureSeen;
-};
-Detail Shown(ContestMoveDexControls& c) {
-    return {c.lblMove.Text(), c.lblAppeal.Text(), c.lblCounter.Text(), c.lblDescription.Text(),
-            c.imgType1.Visible() && c.imgType1.HasPicture()};
-}
-void CompareDetail(const Detail& actual, const Detail& expected) {
-    QCOMPARE(actual.move, expected.move);
-    QCOMPARE(actual.appeal, expected.appeal);
-    QCOMPARE(actual.counter, expected.counter);
-    QCOMPARE(actual.description, expected.description);
-    QCOMPARE(actual.pictureSeen, expected.pictureSeen);
-}
 }  // namespace
 
 class ContestMoveDexTest : public QObject {
@@ -41,16 +26,18 @@ class ContestMoveDexTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("border");
-        QTest::addColumn<bool>("centred");
+        AddControlColumn();
         auto row = [](const char* name, const char* caption, QRect place, double points = 9.75, bool bold = true,
                       bool border = false, bool centred = false) {
-            QTest::newRow(name) << name << caption << place << points << bold << border << centred;
+            // The caption of an image or a drop-down list is not compared; points 0: not a text control.
+            const bool captioned = QByteArray(name).startsWith("lbl") || QByteArray(name).startsWith("cmd");
+            AddControlRow({.name = name,
+                           .place = place,
+                           .caption = captioned ? std::optional<QString>(caption) : std::nullopt,
+                           .font = points > 0 ? ControlFont(Verdana{points, bold}) : ControlFont(),
+                           .border = border,
+                           .centred = centred,
+                           .shown = true});
         };
         row("lblMoves", "Select your search criteria", PixelRect(240, 360, 5175, 255), 9.75, true, false, true);
         row("cmdExit", "Back to navigation", PixelRect(6000, 240, 1335, 615));
@@ -76,15 +63,8 @@ private slots:
     void design() {
         TestProgram p;
         OpenContest(p);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QRect, place);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, border);
-        QFETCH(bool, centred);
-        CheckControl(p.contestMoveDex.Form(), name, name == "imgType1" ? QString() : caption, place, points, bold,
-                     border, centred);
+        QFETCH(ControlRow, control);
+        CheckControl(p.contestMoveDex.Form(), control);
     }
 
     void windowAndFocus() {
@@ -331,33 +311,6 @@ private slots:
         QCOMPARE(ListItems(c.cboMoves), found);
         QCOMPARE(c.cboMoves.Text(), found.first());
         CompareDetail(Shown(c), before);
-    }
-
-    void hiddenKeepsEverythingClosedStartsAfresh() {
-        TestProgram p;
-        ContestMoveDexControls* c = &OpenContest(p);
-        const QStringList found = Search(*c, "Beauty", NA, NA, NA);
-        c->cboMoves.SetText("Surf");
-        const Detail before = Shown(*c);
-        c->cmdExit.Click();
-        QVERIFY(p.contestMoveDex.Created());
-        QVERIFY(!p.contestMoveDex.Shown());
-        QVERIFY(p.navigation.Shown());
-        c = &OpenContest(p);
-        QCOMPARE(c->cboType.Text(), QString("Beauty"));
-        QCOMPARE(ListItems(c->cboMoves), found);
-        CompareDetail(Shown(*c), before);
-
-        TestProgram::CloseByTitleBar(p.contestMoveDex);
-        c = &OpenContest(p);
-        for (shell::ComboBox* list : {&c->cboType, &c->cboAppeal, &c->cboCounter, &c->cboAZ}) {
-            QCOMPARE(list->Text(), NA);
-            QCOMPARE(list->ListIndex(), 0);
-        }
-        QCOMPARE(c->cboType.ListCount(), 6);
-        QCOMPARE(c->cboMoves.ListCount(), 0);
-        CompareDetail(Shown(*c), {"", "", "", "", false});
-        QCOMPARE(Search(*c, NA, NA, NA, NA).size(), 354);  // the table is written once again, not twice
     }
 
     void throughRealEvents() {

@@ -170,5 +170,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(ContestMoveTableTest)
+CORVANTA_TEST_GUILESS_MAIN(ContestMoveTableTest)
 #include "tst_ContestMoveTable.moc"

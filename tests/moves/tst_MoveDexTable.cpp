@@ -216,5 +216,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(MoveDexTableTest)
+CORVANTA_TEST_GUILESS_MAIN(MoveDexTableTest)
 #include "tst_MoveDexTable.moc"

@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include "shell/Application.h"
+#include "support/ControlTable.h"
 #include "support/MessageBoxes.h"
 #include "moves/Tables.h"
 #include "support/TestMain.h"
@@ -54,16 +55,24 @@ private slots:
     }
 
     void controlDesign_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("border");
-        QTest::addColumn<bool>("centred");
+        AddControlColumn();
+        // An image box has no text of its own; a drop-down list shows no caption here and is never typed in.
         const auto row = [](const char* name, const char* caption, QRect place, double points = 9.75, bool bold = true,
                             bool border = false, bool centred = false) {
-            QTest::newRow(name) << name << QString::fromUtf8(caption) << place << points << bold << border << centred;
+            const QByteArray kind = QByteArray(name).left(3);
+            ControlRow control{.name = name, .place = place};
+            if (kind == "img") return AddControlRow(control);
+            control.font = Verdana{points, bold};
+            if (kind == "cbo") {
+                control.editable = false;
+            } else {
+                control.caption = QString::fromUtf8(caption);
+                if (kind != "cmd") {
+                    control.border = border;
+                    control.centred = centred;
+                }
+            }
+            AddControlRow(control);
         };
         row("lblMoves", "Select your search criteria", PixelRect(240, 360, 5175, 255), 9.75, true, false, true);
         row("cmdExit", "Back to navigation", PixelRect(6000, 240, 1335, 615));
@@ -97,30 +106,9 @@ private slots:
         row("lblDescription", "", PixelRect(120, 6480, 7215, 975), 9.75, false, true);
     }
     void controlDesign() {
-        QFETCH(QString, name);
+        QFETCH(ControlRow, control);
         MoveDexFixture dex;
-        QWidget* control = dex.p.moveDex.Form()->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QFETCH(QRect, place);
-        QCOMPARE(control->geometry(), place);
-        if (name == "imgType1") return;  // an image box has no text of its own
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QCOMPARE(control->font().family(), QString("Verdana"));
-        QCOMPARE(control->font().pointSizeF(), points);
-        QCOMPARE(control->font().bold(), bold);
-        QFETCH(QString, caption);
-        QFETCH(bool, border);
-        QFETCH(bool, centred);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            QCOMPARE(label->text(), caption);
-            QCOMPARE(label->frameShape() != QFrame::NoFrame, border);
-            QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            QCOMPARE(button->text(), caption);
-        } else {
-            QVERIFY(!qobject_cast<QComboBox*>(control)->isEditable());
-        }
+        CheckControl(dex.p.moveDex.Form(), control);
     }
 
     void loadBuildsTheCriteriaLists_data() {
@@ -439,42 +427,6 @@ private slots:
         QFile::remove(folder.File("Normal"));
         dex.c.cboMoves.SetText("Tackle");
         QVERIFY(!dex.c.imgType1.HasPicture());
-    }
-
-    void backToNavigationKeepsEverything() {
-        MoveDexFixture dex;
-        dex.Search({"cboType=Grass"});
-        dex.c.cboMoves.SetText("Spore");
-        const QStringList found = dex.Found();
-        const QStringList details = dex.Details();
-        dex.c.cmdExit.Click();
-        QVERIFY(dex.p.moveDex.Created());
-        QVERIFY(!dex.p.moveDex.Shown());
-        ControlsOf(dex.p.navigation).cmdMoveDex.Click();
-        QVERIFY(dex.p.moveDex.Shown());
-        QCOMPARE(dex.c.cboType.Text(), QString("Grass"));
-        QCOMPARE(dex.Found(), found);
-        QCOMPARE(dex.c.cboMoves.Text(), QString("Spore"));
-        QCOMPARE(dex.Details(), details);
-        QVERIFY(dex.c.imgType1.Visible() && dex.c.imgType1.HasPicture());
-    }
-
-    void closedWindowStartsAfresh() {
-        MoveDexFixture dex;
-        dex.Search({"cboType=Grass"});
-        dex.c.cboMoves.SetText("Spore");
-        TestProgram::CloseByTitleBar(dex.p.moveDex);
-        QVERIFY(!dex.p.moveDex.Created());
-        ControlsOf(dex.p.navigation).cmdTypeCalculator.Click();  // any tool button builds it again
-        QVERIFY(dex.p.moveDex.Created());
-        MoveDexControls& c = ControlsOf(dex.p.moveDex);
-        QCOMPARE(c.cboType.ListCount(), 18);
-        QCOMPARE(c.cboType.Text(), AnyValue);
-        QCOMPARE(c.cboMoves.ListCount(), 0);
-        QCOMPARE(c.lblMove.Text(), QString());
-        QVERIFY(!c.imgType1.HasPicture());
-        c.cmdFind.Click();  // the Load filled the table afresh, not on top of the old rows
-        QCOMPARE(c.cboMoves.ListCount(), 355);
     }
 
     // The same road through real mouse and keyboard events.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/MessageBoxes.h"
@@ -47,37 +48,28 @@ private slots:
     }
 
     void navigationDesign_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("verdana9Bold");
-        QTest::newRow("cmdMoveDex") << "cmdMoveDex" << "MoveDex" << QRect(16, 56, 97, 49) << true;
-        QTest::newRow("cmdContest") << "cmdContest" << "Contest MoveDex" << QRect(128, 56, 97, 49) << true;
-        QTest::newRow("cmdItemdex") << "cmdItemdex" << "ItemDex" << QRect(240, 56, 97, 49) << true;
-        QTest::newRow("cmdBerryDex") << "cmdBerryDex" << "BerryDex" << QRect(16, 120, 97, 49) << true;
-        QTest::newRow("cmdPokéblock") << "cmdPokéblock" << "Pokéblock Information" << QRect(128, 120, 97, 49) << true;
-        QTest::newRow("cmdNatures") << "cmdNatures" << "Pokémon Nature Effects" << QRect(240, 120, 97, 49) << true;
-        QTest::newRow("cmdTypeCalculator") << "cmdTypeCalculator" << "Type Calculator" << QRect(16, 184, 97, 49) << true;
-        QTest::newRow("cmdBreedingInfo") << "cmdBreedingInfo" << "Breeding Information" << QRect(128, 184, 97, 49) << true;
-        QTest::newRow("cmdRoutes") << "cmdRoutes" << "Pokémon by Routes" << QRect(240, 184, 97, 49) << true;
-        QTest::newRow("cmdExit") << "cmdExit" << "Exit" << QRect(128, 248, 105, 49) << true;
-        QTest::newRow("Command1") << "Command1" << "About" << QRect(288, 280, 49, 17) << false;
+        AddControlColumn();
+        const auto button = [](const char* name, const char* caption, QRect place, ControlFont font = Verdana{9, true}) {
+            AddControlRow({.name = name, .place = place, .caption = QString::fromUtf8(caption), .font = font,
+                           .kind = "QPushButton"});
+        };
+        button("cmdMoveDex", "MoveDex", QRect(16, 56, 97, 49));
+        button("cmdContest", "Contest MoveDex", QRect(128, 56, 97, 49));
+        button("cmdItemdex", "ItemDex", QRect(240, 56, 97, 49));
+        button("cmdBerryDex", "BerryDex", QRect(16, 120, 97, 49));
+        button("cmdPokéblock", "Pokéblock Information", QRect(128, 120, 97, 49));
+        button("cmdNatures", "Pokémon Nature Effects", QRect(240, 120, 97, 49));
+        button("cmdTypeCalculator", "Type Calculator", QRect(16, 184, 97, 49));
+        button("cmdBreedingInfo", "Breeding Information", QRect(128, 184, 97, 49));
+        button("cmdRoutes", "Pokémon by Routes", QRect(240, 184, 97, 49));
+        button("cmdExit", "Exit", QRect(128, 248, 105, 49));
+        button("Command1", "About", QRect(288, 280, 49, 17), ToolkitFont{});
     }
     void navigationDesign() {
-        QFETCH(QString, name);
+        QFETCH(ControlRow, control);
         TestProgram p;
         p.navigation.Show();
-        QPushButton* button = Button(p, name.toUtf8().constData());
-        QVERIFY(button);
-        QFETCH(QString, caption);
-        QCOMPARE(button->text(), caption);
-        QFETCH(QRect, place);
-        QCOMPARE(button->geometry(), place);
-        const bool verdana = button->font().family() == "Verdana" && button->font().bold() &&
-                             qFuzzyCompare(button->font().pointSizeF(), 9.0);
-        QFETCH(bool, verdana9Bold);
-        QCOMPARE(verdana, verdana9Bold);
-        if (!verdana9Bold) QVERIFY(button->font() == QApplication::font());  // the toolkit's own font
+        CheckControl(p.navigation.Form(), control);
     }
 
     void focusOrder() {
@@ -147,38 +139,6 @@ private slots:
         QCOMPARE(tool->Form()->objectName(), ToolOrder[order]);
         QVERIFY(!tool->Form()->windowIcon().isNull());
         QVERIFY(!tool->Shown());
-    }
-
-    void backButtonOnlyHides() {
-        TestProgram p;
-        p.navigation.Show();
-        Button(p, "cmdItemdex")->click();
-        QWidget* form = p.itemDex.Form();
-        QPushButton* back = form->findChild<QPushButton*>("cmdExit");
-        QCOMPARE(back->text(), QString("Back to navigation"));
-        back->click();
-        QVERIFY(p.itemDex.Created());
-        QVERIFY(!p.itemDex.Shown());
-        QCOMPARE(p.itemDex.Form(), form);
-        Button(p, "cmdItemdex")->click();
-        QCOMPARE(p.itemDex.Form(), form);  // the same controls, shown again
-        QVERIFY(p.itemDex.Shown());
-    }
-
-    void titleBarCloseAndRecreation() {
-        TestProgram p;
-        p.navigation.Show();
-        Button(p, "cmdRoutes")->click();
-        p.loads.clear();
-        TestProgram::CloseByTitleBar(p.routes);
-        QVERIFY(!p.routes.Created());
-        QVERIFY(p.navigation.Shown());
-        QVERIFY(!p.Ended());
-        Button(p, "cmdTypeCalculator")->click();  // any tool button reaches it through Hideall
-        QCOMPARE(p.loads, QStringList{"frmRoutes"});
-        QVERIFY(p.routes.Created());
-        QVERIFY(!p.routes.Shown());
-        QVERIFY(p.typeCalculator.Shown());
     }
 
     void companionsUntouchedByHideall() {

@@ -214,5 +214,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(RouteTablesTest)
+CORVANTA_TEST_GUILESS_MAIN(RouteTablesTest)
 #include "tst_RouteTables.moc"

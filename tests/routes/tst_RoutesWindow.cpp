@@ -6,23 +6,14 @@
 
 #include "routes/frmRoutes.h"
 #include "shell/Application.h"
+#include "RoutesFixture.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
 
 namespace {
-const QStringList SortedGames{"Emerald", "Fire Red", "Leaf Green", "Pokémon Colosseum", "Ruby", "Sapphire"};
-
 // Moves the choice of a drop-down list one item down by the keyboard, as the user does.
 void ChooseNextByKey(shell::ComboBox& box) { QTest::keyClick(box.Widget(), Qt::Key_Down); }
-
-void ExpectFresh(RoutesControls& c) {
-    QCOMPARE(ListItems(c.cboGame), SortedGames);
-    QCOMPARE(c.cboGame.ListIndex(), -1);
-    QCOMPARE(c.cboGame.Text(), QString());
-    QCOMPARE(c.cboRoute.ListCount(), 0);
-    QCOMPARE(c.lstPokémon.ListCount(), 0);
-}
 
 // Places that equal each other, or differ by a letter, by case or by a trailing space.
 const char* const FixtureRoutes[] = {
@@ -233,55 +224,6 @@ private slots:
         ExpectFresh(c);
         c.cboGame.SetText("Sapphire");
         QCOMPARE(c.cboRoute.ListCount(), 248);
-    }
-
-    void hiddenKeepsItsState_data() {
-        QTest::addColumn<bool>("byBackButton");
-        QTest::newRow("Back to navigation") << true;
-        QTest::newRow("another tool opened") << false;
-    }
-    void hiddenKeepsItsState() {
-        QFETCH(bool, byBackButton);
-        RoutesControls& c = Choose("Leaf Green", "Route 24");
-        if (byBackButton)
-            c.cmdExit.Click();
-        else
-            ControlsOf(p->navigation).cmdItemdex.Click();
-        QVERIFY(p->routes.Created());
-        QVERIFY(!p->routes.Shown());
-        RoutesControls& again = Open();
-        QCOMPARE(&again, &c);
-        QCOMPARE(again.cboGame.Text(), QString("Leaf Green"));
-        QCOMPARE(again.cboRoute.Text(), QString("Route 24"));
-        QCOMPARE(again.cboRoute.ListCount(), 283);
-        QCOMPARE(again.lstPokémon.ListCount(), 7);
-        QVERIFY(ListItems(again.lstPokémon).contains("069 - Bellsprout"));
-    }
-
-    void titleBarCloseStartsFresh_data() {
-        QTest::addColumn<bool>("byOwnButton");
-        QTest::newRow("its own tool button") << true;
-        QTest::newRow("another tool button") << false;
-    }
-    void titleBarCloseStartsFresh() {
-        QFETCH(bool, byOwnButton);
-        Choose("Pokémon Colosseum", "Realgam Tower");
-        TestProgram::CloseByTitleBar(p->routes);
-        QVERIFY(!p->routes.Created());
-        if (!byOwnButton) {
-            ControlsOf(p->navigation).cmdBerryDex.Click();
-            QVERIFY(p->routes.Created());
-            QVERIFY(!p->routes.Shown());
-        }
-        RoutesControls& c = Open();
-        ExpectFresh(c);
-        c.cboGame.SetText("Pokémon Colosseum");
-        QCOMPARE(c.cboRoute.ListCount(), 11);
-        // The new Load wrote all 556 places afresh, not on top of the earlier ones.
-        for (const auto& [game, places] : {std::pair{"Ruby", 248}, {"Emerald", 262}, {"Fire Red", 283}}) {
-            c.cboGame.SetText(game);
-            QCOMPARE(c.cboRoute.ListCount(), places);
-        }
     }
 
     // Should the place handler run with no game chosen, it only empties the list.

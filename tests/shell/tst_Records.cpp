@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(RecordsTest)
+CORVANTA_TEST_GUILESS_MAIN(RecordsTest)
 #include "tst_Records.moc"

@@ -25,6 +25,16 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 }
 }  // namespace
 
+int RunGuilessTestClass(QObject& test, int argc, char* argv[]) {
+    // QtTest installs its own message handler when it starts logging; the filter goes in front of it.
+    QTest::qInit(&test, argc, argv);
+    testLog = qInstallMessageHandler(Filter);
+    const int failures = QTest::qRun();
+    qInstallMessageHandler(testLog);
+    QTest::qCleanup();
+    return failures;
+}
+
 int RunTestClass(QObject& test, int argc, char* argv[]) {
     qApp->setQuitOnLastWindowClosed(false);
     // A message box that no test answers would block the run until its time-out: after five
@@ -41,11 +51,5 @@ int RunTestClass(QObject& test, int argc, char* argv[]) {
         }
     });
     unanswered.start(100);
-    // QtTest installs its own message handler when it starts logging; the filter goes in front of it.
-    QTest::qInit(&test, argc, argv);
-    testLog = qInstallMessageHandler(Filter);
-    const int failures = QTest::qRun();
-    qInstallMessageHandler(testLog);
-    QTest::qCleanup();
-    return failures;
+    return RunGuilessTestClass(test, argc, argv);
 }

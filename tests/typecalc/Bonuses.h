@@ -2,10 +2,27 @@
 
 #include <QStringList>
 
+#include "shell/Controls.h"
+
 #include "typecalc/frmTypeCalculator.h"
 
 using typecalc::TypeCount;
 using typecalc::TypeNames;
+
+// The types as the two drop-down lists offer them, sorted.
+const QStringList ShownTypes = {"Bug",   "Dark",  "Dragon", "Electric", "Fighting", "Fire",
+                                "Flying", "Ghost", "Grass",  "Ground",   "Ice",      "Normal",
+                                "Poison", "Psychic", "Rock", "Steel",    "Water"};
+
+// The bonus labels before any calculation.
+const QStringList AllX(TypeCount, QStringLiteral("x"));
+
+// The 17 bonus labels in TypeNames order.
+inline QStringList BonusTexts(const frmTypeCalculator::Controls& c) {
+    QStringList texts;
+    for (const shell::Label& label : c.lblBonus) texts << label.Text();
+    return texts;
+}
 
 inline int TypeIndex(const QString& type) {
     for (int i = 0; i < TypeCount; ++i)

@@ -4,16 +4,13 @@
 #include <QTest>
 
 #include "Bonuses.h"
+#include "support/ControlTable.h"
 #include "support/Controls.h"
 #include "support/Fixture.h"
 #include "support/TestMain.h"
 
 namespace {
 using Controls = frmTypeCalculator::Controls;
-
-const QStringList ShownTypes = {"Bug",   "Dark",  "Dragon", "Electric", "Fighting", "Fire",
-                                "Flying", "Ghost", "Grass",  "Ground",   "Ice",      "Normal",
-                                "Poison", "Psychic", "Rock", "Steel",    "Water"};
 
 // A program with the Type Calculator opened by its navigation button.
 struct Opened {
@@ -23,11 +20,7 @@ struct Opened {
         ControlsOf(p.navigation).cmdTypeCalculator.Click();
     }
     Controls& c() { return ControlsOf(p.typeCalculator); }
-    QStringList Shown() {
-        QStringList texts;
-        for (const shell::Label& label : c().lblBonus) texts << label.Text();
-        return texts;
-    }
+    QStringList Shown() { return BonusTexts(c()); }
     void Calculate(const QString& type1, const QString& type2) {
         if (!type1.isEmpty()) c().cboType1.SetText(type1);
         if (!type2.isEmpty()) c().cboType2.SetText(type2);
@@ -41,8 +34,6 @@ QStringList Prefixed(const QStringList& values) {
     return texts;
 }
 
-const QStringList AllX(TypeCount, QStringLiteral("x"));
-
 }  // namespace
 
 class TypeCalculatorTest : public QObject {
@@ -50,51 +41,40 @@ class TypeCalculatorTest : public QObject {
 
 private slots:
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<double>("points");
-        QTest::newRow("lbl1Type") << "lbl1Type" << "Choose the defending Pokémon's first type"
-                                  << PixelRect(240, 240, 2535, 495) << 9.0;
-        QTest::newRow("cboType1") << "cboType1" << "" << PixelRect(600, 720, 2295, 360) << 9.75;
-        QTest::newRow("Label1") << "Label1" << "Choose the defending Pokémon's second type if it has one"
-                                << PixelRect(240, 1080, 2535, 615) << 9.0;
-        QTest::newRow("cboType2") << "cboType2" << "" << PixelRect(600, 1800, 2295, 360) << 9.75;
-        QTest::newRow("cmdCalculate") << "cmdCalculate" << "Calculate" << PixelRect(600, 2280, 1815, 375) << 9.75;
-        QTest::newRow("cmdExit") << "cmdExit" << "Back to navigation" << PixelRect(600, 4440, 1335, 615) << 9.75;
+        AddControlColumn();
+        // No label here has a border, and no button is the default one.
+        const auto row = [](const char* name, const char* caption, QRect place, double points) {
+            ControlRow control{.name = name, .place = place, .font = Verdana{points, true}, .shown = true};
+            const QByteArray kind = QByteArray(name).left(3);
+            if (kind != "cbo") control.caption = QString::fromUtf8(caption);
+            if (kind == "cmd") control.defaultButton = false;
+            else if (kind != "cbo") control.border = false;
+            AddControlRow(control);
+        };
+        row("lbl1Type", "Choose the defending Pokémon's first type", PixelRect(240, 240, 2535, 495), 9.0);
+        row("cboType1", "", PixelRect(600, 720, 2295, 360), 9.75);
+        row("Label1", "Choose the defending Pokémon's second type if it has one", PixelRect(240, 1080, 2535, 615), 9.0);
+        row("cboType2", "", PixelRect(600, 1800, 2295, 360), 9.75);
+        row("cmdCalculate", "Calculate", PixelRect(600, 2280, 1815, 375), 9.75);
+        row("cmdExit", "Back to navigation", PixelRect(600, 4440, 1335, 615), 9.75);
         // Taller than designed (495), down to the first row, so that its text shows whole.
-        QTest::newRow("lblAttack") << "lblAttack"
-                                   << "These type of Attacks have these attack bonuses against this Pokémon"
-                                   << PixelRect(4560, 240, 3135, 720) << 9.75;
-        QTest::newRow("lblNormal") << "lblNormal" << "Normal" << PixelRect(4200, 960, 735, 255) << 9.0;
-        QTest::newRow("lblNormalBonus") << "lblNormalBonus" << "x" << PixelRect(5280, 960, 735, 255) << 9.0;
-        QTest::newRow("lblFighting") << "lblFighting" << "Fighting" << PixelRect(4200, 4320, 855, 255) << 9.0;
-        QTest::newRow("lblGround") << "lblGround" << "Ground" << PixelRect(4200, 4800, 735, 255) << 9.0;
-        QTest::newRow("lblGroundBonus") << "lblGroundBonus" << "x" << PixelRect(5280, 4800, 735, 255) << 9.0;
-        QTest::newRow("lblGhost") << "lblGhost" << "Ghost" << PixelRect(6360, 960, 735, 255) << 9.0;
-        QTest::newRow("lblGhostBonus") << "lblGhostBonus" << "x" << PixelRect(7320, 960, 735, 255) << 9.0;
-        QTest::newRow("lblPsychic") << "lblPsychic" << "Psychic" << PixelRect(6360, 2880, 735, 255) << 9.0;
-        QTest::newRow("lblWater") << "lblWater" << "Water" << PixelRect(6360, 4320, 735, 255) << 9.0;
-        QTest::newRow("lblWaterBonus") << "lblWaterBonus" << "x" << PixelRect(7320, 4320, 735, 255) << 9.0;
+        row("lblAttack", "These type of Attacks have these attack bonuses against this Pokémon",
+            PixelRect(4560, 240, 3135, 720), 9.75);
+        row("lblNormal", "Normal", PixelRect(4200, 960, 735, 255), 9.0);
+        row("lblNormalBonus", "x", PixelRect(5280, 960, 735, 255), 9.0);
+        row("lblFighting", "Fighting", PixelRect(4200, 4320, 855, 255), 9.0);
+        row("lblGround", "Ground", PixelRect(4200, 4800, 735, 255), 9.0);
+        row("lblGroundBonus", "x", PixelRect(5280, 4800, 735, 255), 9.0);
+        row("lblGhost", "Ghost", PixelRect(6360, 960, 735, 255), 9.0);
+        row("lblGhostBonus", "x", PixelRect(7320, 960, 735, 255), 9.0);
+        row("lblPsychic", "Psychic", PixelRect(6360, 2880, 735, 255), 9.0);
+        row("lblWater", "Water", PixelRect(6360, 4320, 735, 255), 9.0);
+        row("lblWaterBonus", "x", PixelRect(7320, 4320, 735, 255), 9.0);
     }
     void design() {
         Opened o;
-        QFETCH(QString, name);
-        QWidget* widget = o.p.typeCalculator.Form()->findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QFETCH(QString, text);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            QCOMPARE(label->text(), text);
-            QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QCOMPARE(button->text(), text);
-            QVERIFY(!button->isDefault());
-        }
-        QVERIFY(widget->isVisible());
-        QTEST(widget->geometry(), "place");
-        QCOMPARE(widget->font().family(), QString("Verdana"));
-        QVERIFY(widget->font().bold());
-        QTEST(widget->font().pointSizeF(), "points");
+        QFETCH(ControlRow, control);
+        CheckControl(o.p.typeCalculator.Form(), control);
     }
 
     void everyTypeHasItsPair() {
@@ -113,9 +93,10 @@ private slots:
             QVERIFY(!label->Visible());
             QCOMPARE(label->Text(), QString());
         }
-        QCOMPARE(o.c().lblType1.Widget()->geometry(), PixelRect(3240, 1080, 735, 255));
-        QCOMPARE(o.c().lblType2.Widget()->geometry(), PixelRect(3240, 1440, 735, 255));
-        QCOMPARE(o.c().lblType1.Widget()->font().family(), QApplication::font().family());
+        CheckControls(o.p.typeCalculator.Form(),
+                      {{.name = "lblType1", .place = PixelRect(3240, 1080, 735, 255), .caption = "", .font = ToolkitFont{},
+                        .shown = false},
+                       {.name = "lblType2", .place = PixelRect(3240, 1440, 735, 255), .caption = "", .shown = false}});
     }
 
     void firstShown() {
@@ -228,48 +209,6 @@ private slots:
         QCOMPARE(o.Shown(), fire);
         o.c().cmdCalculate.Click();
         QCOMPARE(o.Shown()[TypeIndex("Grass")], QString("x4"));
-    }
-
-    void backToNavigationKeepsEverything() {
-        Opened o;
-        o.Calculate("Normal", "Flying");
-        const QStringList shown = o.Shown();
-        QWidget* form = o.p.typeCalculator.Form();
-        o.c().cmdExit.Click();
-        QVERIFY(o.p.typeCalculator.Created());
-        QVERIFY(!o.p.typeCalculator.Shown());
-        ControlsOf(o.p.navigation).cmdTypeCalculator.Click();
-        QCOMPARE(o.p.typeCalculator.Form(), form);
-        QCOMPARE(o.c().cboType1.Text(), QString("Normal"));
-        QCOMPARE(o.c().cboType2.Text(), QString("Flying"));
-        QCOMPARE(o.c().lblType1.Text(), QString("Normal"));
-        QCOMPARE(o.c().lblType2.Text(), QString("Flying"));
-        QCOMPARE(o.Shown(), shown);
-    }
-
-    void titleBarCloseStartsAfresh_data() {
-        QTest::addColumn<QString>("reopenedBy");
-        QTest::newRow("its own button") << "cmdTypeCalculator";
-        QTest::newRow("another tool button") << "cmdRoutes";
-    }
-    void titleBarCloseStartsAfresh() {
-        Opened o;
-        o.Calculate("Steel", "Steel");
-        TestProgram::CloseByTitleBar(o.p.typeCalculator);
-        QVERIFY(!o.p.typeCalculator.Created());
-        QVERIFY(!o.p.Ended());
-        QFETCH(QString, reopenedBy);
-        o.p.navigation.Form()->findChild<QPushButton*>(reopenedBy)->click();
-        QVERIFY(o.p.typeCalculator.Created());
-        QCOMPARE(ListItems(o.c().cboType1), ShownTypes);
-        QCOMPARE(o.c().cboType2.ListCount(), TypeCount + 1);
-        QCOMPARE(o.c().cboType1.Text(), QString());
-        QCOMPARE(o.c().cboType2.Text(), QString());
-        QCOMPARE(o.c().lblType1.Text(), QString());
-        QCOMPARE(o.c().lblType2.Text(), QString());
-        QCOMPARE(o.Shown(), AllX);
-        o.c().cmdCalculate.Click();
-        QCOMPARE(o.Shown(), AllX);
     }
 
     // The wiring through real mouse and keyboard events.

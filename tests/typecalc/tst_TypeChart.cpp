@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-CORVANTA_TEST_MAIN(TypeChartTest)
+CORVANTA_TEST_GUILESS_MAIN(TypeChartTest)
 #include "tst_TypeChart.moc"

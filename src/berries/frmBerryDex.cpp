@@ -2,15 +2,15 @@
 
 #include "berries/CrossLink.h"
 #include "berries/Tables.h"
-#include "berries/frmPokéblock.h"
+#include "berries/frmPokeblock.h"
 
-frmBerryDex::frmBerryDex(frmPokéblock& pokéblock)
-    : WindowWith({"frmBerryDex", "BerryDex", 6585, 6720, shell::Frame::Sizable}), pokéblock_(pokéblock) {}
+frmBerryDex::frmBerryDex(frmPokéblock& pokeblock)
+    : WindowWith({"frmBerryDex", "BerryDex", 6585, 6720, shell::Frame::Sizable}), pokeblock_(pokeblock) {}
 
 void frmBerryDex::CreateControls(QWidget* form) {
     WindowWith::CreateControls(form);
     c->cboBerrys.OnClick([this] { cboBerrys_Click(); });
-    c->cmdPokéblock.OnClick([this] { cmdPokéblock_Click(); });
+    c->cmdPokeblock.OnClick([this] { cmdPokeblock_Click(); });
     c->cmdExit.OnClick([this] { Hide(); });
 }
 
@@ -44,4 +44,4 @@ void frmBerryDex::Berry() {
     });
 }
 
-void frmBerryDex::cmdPokéblock_Click() { CarryBerry(*this, pokéblock_, &frmPokéblock::AddBerries); }
+void frmBerryDex::cmdPokeblock_Click() { CarryBerry(*this, pokeblock_, &frmPokéblock::AddBerries); }

@@ -28,7 +28,7 @@ void frmBreeding::CreateControls(QWidget* form) {
     c->cmdBreedingRules.OnClick([this] { breedingRules_.Show(); });
     c->cmdExit.OnClick([this] { Hide(); });
     SetTabOrder({c->cboGroups[0], c->cboGroups[1], c->cboGame, c->cmdCompare, c->cmdBreedingRules, c->cmdExit,
-                 c->lstPokémon[0], c->lstPokémon[1]});
+                 c->lstPokemon[0], c->lstPokemon[1]});
 }
 
 void frmBreeding::Load() {
@@ -44,7 +44,7 @@ void frmBreeding::Load() {
 void frmBreeding::cboGroups_Click(int Index) { SearchGroups(Index); }
 
 void frmBreeding::SearchGroups(int Index) {
-    shell::ListBox& list = c->lstPokémon[Index];
+    shell::ListBox& list = c->lstPokemon[Index];
     list.Clear();
     c->txtGroup[Index].SetText(LastChars(c->cboGroups[Index].Text(), 2));
 
@@ -56,7 +56,7 @@ void frmBreeding::SearchGroups(int Index) {
         GameField = 5;
     } else if (game == QLatin1String("Co")) {
         GameField = 4;
-        c->lblGamePokémon.SetText(ColosseumNote);
+        c->lblGamePokemon.SetText(ColosseumNote);
     }
 
     const QString group = c->txtGroup[Index].Text();
@@ -68,7 +68,7 @@ void frmBreeding::SearchGroups(int Index) {
 }
 
 void frmBreeding::cboGame_Click() {
-    c->lblGamePokémon.SetText(QString());
+    c->lblGamePokemon.SetText(QString());
     if (Loaded == 1) {
         SearchGroups(0);
         SearchGroups(1);
@@ -76,8 +76,8 @@ void frmBreeding::cboGame_Click() {
 }
 
 void frmBreeding::cmdCompare_Click() {
-    const shell::ListBox& upper = c->lstPokémon[0];
-    const shell::ListBox& lower = c->lstPokémon[1];
+    const shell::ListBox& upper = c->lstPokemon[0];
+    const shell::ListBox& lower = c->lstPokemon[1];
     QString common;
     for (int i = 0; i < upper.ListCount(); ++i)
         for (int j = 0; j < lower.ListCount(); ++j)

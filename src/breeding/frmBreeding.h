@@ -22,12 +22,12 @@ struct BreedingControls {
     shell::CommandButton cmdCompare{
         f, "cmdCompare", "Show pokémon which appear in both groups selected", {240, 3480, 2535, 975}};
     shell::CommandButton cmdBreedingRules{f, "cmdBreedingRules", "Breeding Rules", {240, 4560, 2535, 855}, {12}};
-    std::array<shell::ListBox, 2> lstPokémon{
+    std::array<shell::ListBox, 2> lstPokemon{
         shell::ListBox{f, shell::ArrayName("lstPokémon", 0).constData(), {3120, 120, 5535, 1740}, 3, {9.75, false}},
         shell::ListBox{f, shell::ArrayName("lstPokémon", 1).constData(), {3120, 2160, 5535, 1740}, 3, {9.75, false}}};
     // 3000 wide instead of 2655, into the free space on its right, so that "Colosseum Obtainables" shows whole.
     shell::ComboBox cboGame{f, "cboGame", {3120, 4440, 3000, 360}, shell::ComboBox::InOrderAdded};
-    shell::Label lblGamePokémon{f, "lblGamePokémon", "", {2880, 4800, 3135, 615}, {.font = {8.25, false}}};
+    shell::Label lblGamePokemon{f, "lblGamePokémon", "", {2880, 4800, 3135, 615}, {.font = {8.25, false}}};
     // Hidden holders of the chosen EggGroup of each list, in the toolkit's own font.
     static constexpr shell::LabelStyle Holder{.font = shell::ToolkitFont, .visible = false};
     std::array<shell::Label, 2> txtGroup{

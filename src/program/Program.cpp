@@ -12,10 +12,10 @@ Program::Program(ProgramSetup setup)
     : endProgram_(std::move(setup.endProgram)),
       moveDex(contestMoveDex, setup.folder),
       contestMoveDex(moveDex, combos, setup.folder),
-      berryDex(pokéblock),
-      pokéblock(berryDex),
+      berryDex(pokeblock),
+      pokeblock(berryDex),
       breeding(breedingRules),
-      navigation({typeCalculator, berryDex, itemDex, moveDex, natures, pokéblock, breeding, contestMoveDex, routes},
+      navigation({typeCalculator, berryDex, itemDex, moveDex, natures, pokeblock, breeding, contestMoveDex, routes},
                  about, [this] { End(); }),
       about(navigation) {
     SubstituteFonts();
@@ -37,5 +37,5 @@ void Program::End() {
 
 std::vector<shell::Window*> Program::Windows() {
     return {&navigation, &about,   &typeCalculator, &berryDex,  &itemDex,       &moveDex,       &natures,
-            &pokéblock,  &breeding, &contestMoveDex, &routes,   &combos,        &breedingRules};
+            &pokeblock,  &breeding, &contestMoveDex, &routes,   &combos,        &breedingRules};
 }

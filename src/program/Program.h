@@ -5,7 +5,7 @@
 
 #include "berries/frmBerryDex.h"
 #include "berries/frmNatures.h"
-#include "berries/frmPokéblock.h"
+#include "berries/frmPokeblock.h"
 #include "breeding/frmBreeding.h"
 #include "breeding/frmBreedingRules.h"
 #include "items/frmItemDex.h"
@@ -56,7 +56,7 @@ public:
     frmMoveDex moveDex;
     frmContestMoveDex contestMoveDex;
     frmBerryDex berryDex;
-    frmPokéblock pokéblock;
+    frmPokéblock pokeblock;
     frmBreeding breeding;
     frmNavigation navigation;
     frmAbout about;

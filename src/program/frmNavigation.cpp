@@ -2,7 +2,7 @@
 
 #include "berries/frmBerryDex.h"
 #include "berries/frmNatures.h"
-#include "berries/frmPokéblock.h"
+#include "berries/frmPokeblock.h"
 #include "breeding/frmBreeding.h"
 #include "items/frmItemDex.h"
 #include "moves/frmContestMoveDex.h"
@@ -31,14 +31,14 @@ void frmNavigation::CreateControls(QWidget* form) {
     opens(c->cmdContest, tools_.contestMoveDex);
     opens(c->cmdItemdex, tools_.itemDex);
     opens(c->cmdBerryDex, tools_.berryDex);
-    opens(c->cmdPokéblock, tools_.pokéblock);
+    opens(c->cmdPokeblock, tools_.pokeblock);
     opens(c->cmdNatures, tools_.natures);
     opens(c->cmdTypeCalculator, tools_.typeCalculator);
     opens(c->cmdBreedingInfo, tools_.breeding);
     opens(c->cmdRoutes, tools_.routes);
     c->cmdExit.OnClick([this] { endProgram_(); });
     c->Command1.OnClick([this] { about_.Show(); });
-    SetTabOrder({c->cmdMoveDex, c->cmdContest, c->cmdItemdex, c->cmdBerryDex, c->cmdPokéblock, c->cmdNatures,
+    SetTabOrder({c->cmdMoveDex, c->cmdContest, c->cmdItemdex, c->cmdBerryDex, c->cmdPokeblock, c->cmdNatures,
                  c->cmdTypeCalculator, c->cmdBreedingInfo, c->cmdRoutes, c->Command1, c->cmdExit});
 }
 
@@ -48,7 +48,7 @@ void frmNavigation::Hideall() {
     tools_.itemDex.Hide();
     tools_.moveDex.Hide();
     tools_.natures.Hide();
-    tools_.pokéblock.Hide();
+    tools_.pokeblock.Hide();
     tools_.breeding.Hide();
     tools_.contestMoveDex.Hide();
     tools_.routes.Hide();

@@ -23,7 +23,7 @@ struct NavigationControls {
     shell::CommandButton cmdContest{f, "cmdContest", "Contest MoveDex", {1920, 840, 1455, 735}, {9}};
     shell::CommandButton cmdItemdex{f, "cmdItemdex", "ItemDex", {3600, 840, 1455, 735}, {9}};
     shell::CommandButton cmdBerryDex{f, "cmdBerryDex", "BerryDex", {240, 1800, 1455, 735}, {9}};
-    shell::CommandButton cmdPokéblock{f, "cmdPokéblock", "Pokéblock Information", {1920, 1800, 1455, 735}, {9}};
+    shell::CommandButton cmdPokeblock{f, "cmdPokéblock", "Pokéblock Information", {1920, 1800, 1455, 735}, {9}};
     shell::CommandButton cmdNatures{f, "cmdNatures", "Pokémon Nature Effects", {3600, 1800, 1455, 735}, {9}};
     shell::CommandButton cmdTypeCalculator{f, "cmdTypeCalculator", "Type Calculator", {240, 2760, 1455, 735}, {9}};
     shell::CommandButton cmdBreedingInfo{f, "cmdBreedingInfo", "Breeding Information", {1920, 2760, 1455, 735}, {9}};
@@ -41,7 +41,7 @@ public:
         frmItemDex& itemDex;
         frmMoveDex& moveDex;
         frmNatures& natures;
-        frmPokéblock& pokéblock;
+        frmPokéblock& pokeblock;
         frmBreeding& breeding;
         frmContestMoveDex& contestMoveDex;
         frmRoutes& routes;

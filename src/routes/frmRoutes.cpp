@@ -40,7 +40,7 @@ void frmRoutes::CreateControls(QWidget* form) {
     c->cboRoute.OnClick([this] { cboRoute_Click(); });
     c->cmdReset.OnClick([this] { cmdReset_Click(); });
     c->cmdExit.OnClick([this] { Hide(); });
-    SetTabOrder({c->cboGame, c->cboRoute, c->cmdReset, c->cmdExit, c->lblExplain, c->lstPokémon});
+    SetTabOrder({c->cboGame, c->cboRoute, c->cmdReset, c->cmdExit, c->lblExplain, c->lstPokemon});
 }
 
 void frmRoutes::AddGames() {
@@ -56,7 +56,7 @@ void frmRoutes::Load() {
 void frmRoutes::cboGame_Click() {
     const QString group = GameGroup(c->cboGame.Text());
     c->cboRoute.Clear();
-    c->lstPokémon.Clear();
+    c->lstPokemon.Clear();
     const auto addPlace = [this](const RecordText& row) { c->cboRoute.AddItem(row.Field(0)); };
     RouteTable.AllMatches([&](const RecordText& row) { return row.Field(1) == group; }, addPlace);
     // Emerald has places beyond Ruby and Sapphire.
@@ -66,16 +66,16 @@ void frmRoutes::cboGame_Click() {
 
 void frmRoutes::cboRoute_Click() {
     const int field = GameField(c->cboGame.Text());
-    c->lstPokémon.Clear();
+    c->lstPokemon.Clear();
     const QString place = c->cboRoute.Text();
     EncounterTable.AllMatches(
         [&](const RecordText& row) { return field != 0 && GameFlagIs(row.Field(field), 0) && row.Field(2) == place; },
-        [this](const RecordText& row) { c->lstPokémon.AddItem(row.Field(0) + QStringLiteral(" - ") + row.Field(1)); });
+        [this](const RecordText& row) { c->lstPokemon.AddItem(row.Field(0) + QStringLiteral(" - ") + row.Field(1)); });
 }
 
 void frmRoutes::cmdReset_Click() {
     c->cboGame.Clear();
     AddGames();
     c->cboRoute.Clear();
-    c->lstPokémon.Clear();
+    c->lstPokemon.Clear();
 }

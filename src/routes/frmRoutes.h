@@ -11,7 +11,7 @@ struct RoutesControls {
     shell::Label lblExplain{f, "lblExplain", "Find a pokémon located in a route you select!", {360, 240, 5055, 375}};
     shell::ComboBox cboGame{f, "cboGame", {120, 720, 5535, 360}, shell::ComboBox::Sorted};
     shell::ComboBox cboRoute{f, "cboRoute", {120, 1200, 5535, 360}, shell::ComboBox::Sorted};
-    shell::ListBox lstPokémon{f, "lstPokémon", {1800, 1680, 2175, 2460}, 1, {9.75, false}};
+    shell::ListBox lstPokemon{f, "lstPokémon", {1800, 1680, 2175, 2460}, 1, {9.75, false}};
     shell::CommandButton cmdReset{f, "cmdReset", "Reset", {120, 2280, 1455, 855}};
     shell::CommandButton cmdExit{f, "cmdExit", "Back to navigation", {4200, 2280, 1455, 855}};
 };

@@ -28,8 +28,8 @@ QStringList BerryDexValuesOf(const QString& key) {
 QStringList BlockValuesOf(const QString& key) {
     TestProgram p;
     ClickNavigation(p, "cmdPokéblock");
-    ControlsOf(p.pokéblock).cboBerrys.SetText(key);
-    return BlockValues(p.pokéblock);
+    ControlsOf(p.pokeblock).cboBerrys.SetText(key);
+    return BlockValues(p.pokeblock);
 }
 }  // namespace
 
@@ -39,7 +39,7 @@ class BerryLinksTest : public QObject {
 private slots:
     void samePair_data() {
         QTest::addColumn<QString>("berryDexKey");
-        QTest::addColumn<QString>("pokéblockKey");
+        QTest::addColumn<QString>("pokeblockKey");
         QTest::newRow("Cheri") << "#1 Cheri Berry" << "#01 Cheri Berry";
         QTest::newRow("Lum") << "#9 Lum Berry" << "#09 Lum Berry";
         QTest::newRow("Sitrus") << "#10 Sitrus Berry" << "#10 Sitrus Berry";
@@ -52,20 +52,20 @@ private slots:
     void fromBerryDex_data() { samePair_data(); }
     void fromBerryDex() {
         QFETCH(QString, berryDexKey);
-        QFETCH(QString, pokéblockKey);
+        QFETCH(QString, pokeblockKey);
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        ControlsOf(p.pokéblock).cboBerrys.SetText("#36 Leichi Berry");
-        ControlsOf(p.pokéblock).cboBlocks.SetText("Gray");
+        ControlsOf(p.pokeblock).cboBerrys.SetText("#36 Leichi Berry");
+        ControlsOf(p.pokeblock).cboBlocks.SetText("Gray");
         ClickNavigation(p, "cmdBerryDex");
         ControlsOf(p.berryDex).cboBerrys.SetText(berryDexKey);
-        ControlsOf(p.berryDex).cmdPokéblock.Click();
+        ControlsOf(p.berryDex).cmdPokeblock.Click();
 
-        QVERIFY(p.pokéblock.Shown());
+        QVERIFY(p.pokeblock.Shown());
         QVERIFY(!p.berryDex.Shown());
-        auto& twin = ControlsOf(p.pokéblock);
-        QCOMPARE(twin.lblName.Text(), pokéblockKey);
-        QCOMPARE(BlockValues(p.pokéblock), BlockValuesOf(pokéblockKey));
+        auto& twin = ControlsOf(p.pokeblock);
+        QCOMPARE(twin.lblName.Text(), pokeblockKey);
+        QCOMPARE(BlockValues(p.pokeblock), BlockValuesOf(pokeblockKey));
         QCOMPARE(twin.cboBerrys.ListCount(), 43);
         QCOMPARE(twin.cboBerrys.ListIndex(), -1);
         QCOMPARE(twin.cboBerrys.List(0), QString("#01 Cheri Berry"));
@@ -81,16 +81,16 @@ private slots:
     void fromPokeblock_data() { samePair_data(); }
     void fromPokeblock() {
         QFETCH(QString, berryDexKey);
-        QFETCH(QString, pokéblockKey);
+        QFETCH(QString, pokeblockKey);
         TestProgram p;
         ClickNavigation(p, "cmdBerryDex");
         ControlsOf(p.berryDex).cboBerrys.SetText("#36 Leichi Berry");
         ClickNavigation(p, "cmdPokéblock");
-        ControlsOf(p.pokéblock).cboBerrys.SetText(pokéblockKey);
-        ControlsOf(p.pokéblock).cmdBerry.Click();
+        ControlsOf(p.pokeblock).cboBerrys.SetText(pokeblockKey);
+        ControlsOf(p.pokeblock).cmdBerry.Click();
 
         QVERIFY(p.berryDex.Shown());
-        QVERIFY(!p.pokéblock.Shown());
+        QVERIFY(!p.pokeblock.Shown());
         auto& twin = ControlsOf(p.berryDex);
         QCOMPARE(twin.lblName.Text(), berryDexKey);
         QCOMPARE(BerryDexValues(p.berryDex), BerryDexValuesOf(berryDexKey));
@@ -104,11 +104,11 @@ private slots:
         ClickNavigation(p, "cmdBerryDex");
         ControlsOf(p.berryDex).cboBerrys.SetText("#20 Pinap Berry");
         const QStringList pinap = BerryDexValues(p.berryDex);
-        ControlsOf(p.berryDex).cmdPokéblock.Click();
-        QCOMPARE(ControlsOf(p.pokéblock).lblName.Text(), QString("#20 Pinap Berry"));
-        QCOMPARE(BlockValues(p.pokéblock), (QStringList{"Purple", "Indigo", "Brown", "11 to 23"}));
-        ControlsOf(p.pokéblock).cmdBerry.Click();
-        QVERIFY(p.berryDex.Shown() && !p.pokéblock.Shown());
+        ControlsOf(p.berryDex).cmdPokeblock.Click();
+        QCOMPARE(ControlsOf(p.pokeblock).lblName.Text(), QString("#20 Pinap Berry"));
+        QCOMPARE(BlockValues(p.pokeblock), (QStringList{"Purple", "Indigo", "Brown", "11 to 23"}));
+        ControlsOf(p.pokeblock).cmdBerry.Click();
+        QVERIFY(p.berryDex.Shown() && !p.pokeblock.Shown());
         QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), QString("#20 Pinap Berry"));
         QCOMPARE(BerryDexValues(p.berryDex), pinap);
         QCOMPARE(ControlsOf(p.berryDex).cboBerrys.ListCount(), 43);
@@ -124,21 +124,21 @@ private slots:
         QFETCH(QString, from);
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        ControlsOf(p.pokéblock).cboBlocks.SetText("Red");  // a colour is no berry
+        ControlsOf(p.pokeblock).cboBlocks.SetText("Red");  // a colour is no berry
         ClickNavigation(p, from.toUtf8().constData());
         MessageBoxes boxes;
         const bool fromBerryDex = from == "cmdBerryDex";
         auto* button = fromBerryDex ? p.berryDex.Form()->findChild<QPushButton*>("cmdPokéblock")
-                                    : p.pokéblock.Form()->findChild<QPushButton*>("cmdBerry");
+                                    : p.pokeblock.Form()->findChild<QPushButton*>("cmdBerry");
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(boxes.Seen().size(), 1);
         QCOMPARE(boxes.Seen()[0].title, QString("Error!"));
         QCOMPARE(boxes.Seen()[0].text, QString("Please select a berry!"));
         QCOMPARE(p.berryDex.Shown(), fromBerryDex);
-        QCOMPARE(p.pokéblock.Shown(), !fromBerryDex);
+        QCOMPARE(p.pokeblock.Shown(), !fromBerryDex);
         QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), QString());
-        QCOMPARE(ControlsOf(p.pokéblock).lblName.Text(), QString());
-        QCOMPARE(ControlsOf(p.pokéblock).lblEffect.Text(), QString("The Spicey taste raises a Pokémon's Coolness"));
+        QCOMPARE(ControlsOf(p.pokeblock).lblName.Text(), QString());
+        QCOMPARE(ControlsOf(p.pokeblock).lblEffect.Text(), QString("The Spicey taste raises a Pokémon's Coolness"));
     }
 
     // A twin closed by its title bar is created by the link; its Load's items go before the refill.
@@ -148,17 +148,17 @@ private slots:
         TestProgram p;
         const bool fromBerryDex = from == "cmdBerryDex";
         ClickNavigation(p, fromBerryDex ? "cmdPokéblock" : "cmdBerryDex");
-        TestProgram::CloseByTitleBar(fromBerryDex ? static_cast<shell::Window&>(p.pokéblock) : p.berryDex);
+        TestProgram::CloseByTitleBar(fromBerryDex ? static_cast<shell::Window&>(p.pokeblock) : p.berryDex);
         if (fromBerryDex) {
             ControlsOf(p.berryDex).cboBerrys.SetText("#5 Aspear Berry");
-            ControlsOf(p.berryDex).cmdPokéblock.Click();
-            QCOMPARE(ControlsOf(p.pokéblock).cboBerrys.ListCount(), 43);
-            QCOMPARE(ControlsOf(p.pokéblock).cboBlocks.ListCount(), 14);
-            QCOMPARE(ControlsOf(p.pokéblock).lblName.Text(), QString("#05 Aspear Berry"));
-            QCOMPARE(BlockValues(p.pokéblock), (QStringList{"Yellow", "Yellow", "Yellow", "11 to 23"}));
+            ControlsOf(p.berryDex).cmdPokeblock.Click();
+            QCOMPARE(ControlsOf(p.pokeblock).cboBerrys.ListCount(), 43);
+            QCOMPARE(ControlsOf(p.pokeblock).cboBlocks.ListCount(), 14);
+            QCOMPARE(ControlsOf(p.pokeblock).lblName.Text(), QString("#05 Aspear Berry"));
+            QCOMPARE(BlockValues(p.pokeblock), (QStringList{"Yellow", "Yellow", "Yellow", "11 to 23"}));
         } else {
-            ControlsOf(p.pokéblock).cboBerrys.SetText("#05 Aspear Berry");
-            ControlsOf(p.pokéblock).cmdBerry.Click();
+            ControlsOf(p.pokeblock).cboBerrys.SetText("#05 Aspear Berry");
+            ControlsOf(p.pokeblock).cmdBerry.Click();
             QCOMPARE(ControlsOf(p.berryDex).cboBerrys.ListCount(), 43);
             QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), QString("#5 Aspear Berry"));
             QCOMPARE(ControlsOf(p.berryDex).lblFirm.Text(), QString("Super Hard"));
@@ -169,19 +169,19 @@ private slots:
     void repeatedLinks() {
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        ControlsOf(p.pokéblock).cboBlocks.SetText("Brown");
+        ControlsOf(p.pokeblock).cboBlocks.SetText("Brown");
         ClickNavigation(p, "cmdBerryDex");
         ControlsOf(p.berryDex).cboBerrys.SetText("#12 Wiki Berry");
         for (int i = 0; i < 4; ++i) {
-            ControlsOf(p.berryDex).cmdPokéblock.Click();
-            ControlsOf(p.pokéblock).cmdBerry.Click();
+            ControlsOf(p.berryDex).cmdPokeblock.Click();
+            ControlsOf(p.pokeblock).cmdBerry.Click();
         }
         QCOMPARE(ControlsOf(p.berryDex).cboBerrys.ListCount(), 43);
-        QCOMPARE(ControlsOf(p.pokéblock).cboBerrys.ListCount(), 43);
-        const QStringList colours = ListItems(ControlsOf(p.pokéblock).cboBlocks);
+        QCOMPARE(ControlsOf(p.pokeblock).cboBerrys.ListCount(), 43);
+        const QStringList colours = ListItems(ControlsOf(p.pokeblock).cboBlocks);
         QCOMPARE(colours.size(), 14);
         QCOMPARE(QSet<QString>(colours.begin(), colours.end()).size(), 14);
-        QCOMPARE(ControlsOf(p.pokéblock).lblBlock.Text(), QString("Brown"));
+        QCOMPARE(ControlsOf(p.pokeblock).lblBlock.Text(), QString("Brown"));
         QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), QString("#12 Wiki Berry"));
     }
 
@@ -191,9 +191,9 @@ private slots:
         ClickNavigation(p, "cmdBerryDex");
         ControlsOf(p.berryDex).cboBerrys.SetText("#3 Pecha Berry");
         QTest::mouseClick(p.berryDex.Form()->findChild<QPushButton*>("cmdPokéblock"), Qt::LeftButton);
-        ControlsOf(p.pokéblock).cboBerrys.SetText("#26 Tamato Berry");
-        QCOMPARE(ControlsOf(p.pokéblock).lblName.Text(), QString("#26 Tamato Berry"));
-        QCOMPARE(BlockValues(p.pokéblock), (QStringList{"Purple", "Purple", "Purple", "24 to 49"}));
+        ControlsOf(p.pokeblock).cboBerrys.SetText("#26 Tamato Berry");
+        QCOMPARE(ControlsOf(p.pokeblock).lblName.Text(), QString("#26 Tamato Berry"));
+        QCOMPARE(BlockValues(p.pokeblock), (QStringList{"Purple", "Purple", "Purple", "24 to 49"}));
     }
 };
 

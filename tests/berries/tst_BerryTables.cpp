@@ -15,7 +15,7 @@ Table Named(const QString& name) {
     return {RowTexts(NatureTableRows()), 7};
 }
 
-const QString Pokéblocks = QStringLiteral("Grows into a berry tree when planted. Used for Pokéblocks only!");
+const QString Pokeblocks = QStringLiteral("Grows into a berry tree when planted. Used for Pokéblocks only!");
 }  // namespace
 
 class BerryTablesTest : public QObject {
@@ -95,7 +95,7 @@ private slots:
             {"Currently Unknown", 3}, {"Mirage Island", 1}, {"Route 123 - Berry Master - GREAT BATTLE", 1},
             {"Sootopolis City / Routes 119, 123", 1}};
         for (const auto& [v, n] : places) QTest::addRow("RSE %s", v) << 6 << QString::fromUtf8(v) << n;
-        QTest::newRow("effect for Pokéblocks only") << 8 << Pokéblocks << 20;
+        QTest::newRow("effect for Pokéblocks only") << 8 << Pokeblocks << 20;
     }
     void berryValueCounts() {
         QFETCH(int, field);
@@ -133,7 +133,7 @@ private slots:
 
     void effectsOfBerries16To35() {
         const QStringList effects = FieldOf(RowTexts(BerryTableRows()), 8);
-        for (int i = 0; i < 43; ++i) QCOMPARE(effects[i] == Pokéblocks, i >= 15 && i <= 34);
+        for (int i = 0; i < 43; ++i) QCOMPARE(effects[i] == Pokeblocks, i >= 15 && i <= 34);
     }
 
     // Who hands out or holds which berries in the games, by berry number. A value given to the

@@ -17,16 +17,16 @@ private slots:
     void startsWithBothListsAndNothingShown() {
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        QVERIFY(p.pokéblock.Shown());
-        QCOMPARE(p.pokéblock.Form()->windowTitle(), QString("Pokéblock information"));
-        auto& c = ControlsOf(p.pokéblock);
+        QVERIFY(p.pokeblock.Shown());
+        QCOMPARE(p.pokeblock.Form()->windowTitle(), QString("Pokéblock information"));
+        auto& c = ControlsOf(p.pokeblock);
         QCOMPARE(ListItems(c.cboBerrys), FieldOf(RowTexts(BerryBlockTableRows()), 0));
         QVERIFY(ListItems(c.cboBerrys).indexOf("#09 Lum Berry") < ListItems(c.cboBerrys).indexOf("#10 Sitrus Berry"));
         QCOMPARE(ListItems(c.cboBlocks), Colours);
         QCOMPARE(c.cboBerrys.ListIndex(), -1);
         QCOMPARE(c.cboBlocks.ListIndex(), -1);
-        QCOMPARE(BerryHalf(p.pokéblock), QStringList(5, QString()));
-        QCOMPARE(ColourHalf(p.pokéblock), QStringList(3, QString()));
+        QCOMPARE(BerryHalf(p.pokeblock), QStringList(5, QString()));
+        QCOMPARE(ColourHalf(p.pokeblock), QStringList(3, QString()));
     }
 
     void berryShowsItsBlocks_data() {
@@ -44,18 +44,18 @@ private slots:
         QFETCH(QStringList, shown);
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        ControlsOf(p.pokéblock).cboBerrys.SetText(key);
-        QCOMPARE(BerryHalf(p.pokéblock), QStringList{key} + shown);
+        ControlsOf(p.pokeblock).cboBerrys.SetText(key);
+        QCOMPARE(BerryHalf(p.pokeblock), QStringList{key} + shown);
     }
 
     void everyBerryFindsItsRow() {
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        auto& c = ControlsOf(p.pokéblock);
+        auto& c = ControlsOf(p.pokeblock);
         const QStringList rows = RowTexts(BerryBlockTableRows());
         for (int i = 0; i < 43; ++i) {
             c.cboBerrys.SetText(c.cboBerrys.List(i));
-            QCOMPARE(BerryHalf(p.pokéblock), rows[i].split('@'));
+            QCOMPARE(BerryHalf(p.pokeblock), rows[i].split('@'));
         }
     }
 
@@ -77,15 +77,15 @@ private slots:
         QFETCH(QString, effect);
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        ControlsOf(p.pokéblock).cboBlocks.SetText(colour);
-        QCOMPARE(ColourHalf(p.pokéblock), (QStringList{colour, colour, effect}));
+        ControlsOf(p.pokeblock).cboBlocks.SetText(colour);
+        QCOMPARE(ColourHalf(p.pokeblock), (QStringList{colour, colour, effect}));
     }
 
     // Each colour's own text, none shared with another colour.
     void everyColourHasItsOwnEffect() {
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        auto& c = ControlsOf(p.pokéblock);
+        auto& c = ControlsOf(p.pokeblock);
         QSet<QString> effects;
         for (const QString& colour : Colours) {
             c.cboBlocks.SetText(colour);
@@ -105,34 +105,34 @@ private slots:
         QFETCH(QString, colour);
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        auto& c = ControlsOf(p.pokéblock);
+        auto& c = ControlsOf(p.pokeblock);
         c.cboBlocks.SetText("Pink");
         c.lblBlock.SetText(colour);
-        p.pokéblock.Blocks();
+        p.pokeblock.Blocks();
         QCOMPARE(c.lblEffect.Text(), QString());
     }
 
     void unknownBerryLeavesTheBlocks() {
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        auto& c = ControlsOf(p.pokéblock);
+        auto& c = ControlsOf(p.pokeblock);
         c.cboBerrys.SetText("#09 Lum Berry");
         c.lblName.SetText("#9 Lum Berry");
-        p.pokéblock.Berry();
-        QCOMPARE(BerryHalf(p.pokéblock), (QStringList{"#9 Lum Berry", "Green", "Purple", "Indigo", "11 to 23"}));
+        p.pokeblock.Berry();
+        QCOMPARE(BerryHalf(p.pokeblock), (QStringList{"#9 Lum Berry", "Green", "Purple", "Indigo", "11 to 23"}));
     }
 
     void halvesAreIndependent() {
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        auto& c = ControlsOf(p.pokéblock);
+        auto& c = ControlsOf(p.pokeblock);
         c.cboBerrys.SetText("#08 Persim Berry");
-        const QStringList berry = BerryHalf(p.pokéblock);
+        const QStringList berry = BerryHalf(p.pokeblock);
         c.cboBlocks.SetText("Gold");
-        QCOMPARE(BerryHalf(p.pokéblock), berry);
-        const QStringList colour = ColourHalf(p.pokéblock);
+        QCOMPARE(BerryHalf(p.pokeblock), berry);
+        const QStringList colour = ColourHalf(p.pokeblock);
         c.cboBerrys.SetText("#36 Leichi Berry");
-        QCOMPARE(ColourHalf(p.pokéblock), colour);
+        QCOMPARE(ColourHalf(p.pokeblock), colour);
     }
 
     void design_data() {
@@ -155,8 +155,8 @@ private slots:
         QFETCH(ControlRow, control);
         TestProgram p;
         ClickNavigation(p, "cmdPokéblock");
-        QCOMPARE(p.pokéblock.Form()->size(), QSize(447, 402));
-        CheckControl(p.pokéblock.Form(), control);
+        QCOMPARE(p.pokeblock.Form()->size(), QSize(447, 402));
+        CheckControl(p.pokeblock.Form(), control);
     }
 };
 

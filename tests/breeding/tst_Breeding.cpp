@@ -100,10 +100,10 @@ private slots:
 
     void startState() {
         Breeding b;
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 0);
-        QCOMPARE(b.c.lstPokémon[1].ListCount(), 0);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 0);
+        QCOMPARE(b.c.lstPokemon[1].ListCount(), 0);
         QCOMPARE(b.c.cboGame.Text(), QString("All Pokémon"));
-        QCOMPARE(b.c.lblGamePokémon.Text(), QString());
+        QCOMPARE(b.c.lblGamePokemon.Text(), QString());
         QCOMPARE(b.Compare(), NoneInBoth);
     }
 
@@ -133,19 +133,19 @@ private slots:
         QFETCH(QList<int>, counts);
         Breeding b;
         b.c.cboGroups[1].SetText(group);  // before any filter: the load chose "All Pokémon"
-        QCOMPARE(b.c.lstPokémon[1].ListCount(), counts[0]);
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 0);
+        QCOMPARE(b.c.lstPokemon[1].ListCount(), counts[0]);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 0);
         const QStringList filters = {"All Pokémon", "RSE Obtainables", "FR/LG Obtainables", "Colosseum Obtainables"};
         for (int f = 0; f < filters.size(); ++f) {
             b.c.cboGame.SetText(filters[f]);
-            QCOMPARE(b.c.lstPokémon[1].ListCount(), counts[f]);
-            const QStringList items = ListItems(b.c.lstPokémon[1]);
+            QCOMPARE(b.c.lstPokemon[1].ListCount(), counts[f]);
+            const QStringList items = ListItems(b.c.lstPokemon[1]);
             QStringList sorted = items;
             sorted.sort();
             QCOMPARE(items, sorted);  // in dex order, each Pokémon once
             QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
         }
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 0);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 0);
     }
 
     void entries_data() {
@@ -177,7 +177,7 @@ private slots:
         QFETCH(QStringList, entries);
         Breeding b;
         b.Choose(group, "", filter);
-        const QStringList shown = ListItems(b.c.lstPokémon[0]);
+        const QStringList shown = ListItems(b.c.lstPokemon[0]);
         if (group == "Group XX") {
             QCOMPARE(shown.contains("251 Celebi"), !entries.isEmpty());
             QVERIFY(shown.contains("385 Jirachi") == (filter != "FR/LG Obtainables"));
@@ -201,10 +201,10 @@ private slots:
         QFETCH(QString, filter);
         Breeding b;
         b.c.cboGame.SetText(filter);
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 0);
-        QCOMPARE(b.c.lstPokémon[1].ListCount(), 0);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 0);
+        QCOMPARE(b.c.lstPokemon[1].ListCount(), 0);
         QFETCH(QString, note);
-        QCOMPARE(b.c.lblGamePokémon.Text(), note);
+        QCOMPARE(b.c.lblGamePokemon.Text(), note);
         QCOMPARE(b.Compare(), NoneInBoth);
     }
 
@@ -272,7 +272,7 @@ private slots:
         QFETCH(QString, filter);
         Breeding b;
         b.Choose(group, group, filter);
-        const QStringList entries = ListItems(b.c.lstPokémon[0]);
+        const QStringList entries = ListItems(b.c.lstPokemon[0]);
         QVERIFY(!entries.isEmpty());
         QCOMPARE(b.Compare(), Both + ", " + entries.join(", "));
     }
@@ -281,7 +281,7 @@ private slots:
     void longMessageFitsTheScreen() {
         Breeding b;
         b.Choose("Group 07", "Group 07", "All Pokémon");
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 102);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 102);
         QString text;
         QRect box, screen;
         QTimer answer;
@@ -306,22 +306,22 @@ private slots:
     void filterRebuildsBothListsGroupOnlyItsOwn() {
         Breeding b;
         b.Choose("Group 01", "Group 11", "");
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 35);
-        QCOMPARE(b.c.lstPokémon[1].ListCount(), 49);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 35);
+        QCOMPARE(b.c.lstPokemon[1].ListCount(), 49);
         b.c.cboGame.SetText("FR/LG Obtainables");
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 18);
-        QCOMPARE(b.c.lstPokémon[1].ListCount(), 27);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 18);
+        QCOMPARE(b.c.lstPokemon[1].ListCount(), 27);
         QCOMPARE(b.c.txtGroup[0].Text(), QString("01"));
         QCOMPARE(b.c.txtGroup[1].Text(), QString("11"));
 
         // A rebuild would drop the user's pick in the lower list; choosing the upper group must not touch it.
-        auto* lower = qobject_cast<QListWidget*>(b.c.lstPokémon[1].Widget());
+        auto* lower = qobject_cast<QListWidget*>(b.c.lstPokemon[1].Widget());
         lower->setCurrentRow(3);
         b.c.cboGroups[0].SetText("Group 05");
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 5);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 5);
         QCOMPARE(b.c.txtGroup[0].Text(), QString("05"));
         QCOMPARE(lower->currentRow(), 3);
-        QCOMPARE(b.c.lstPokémon[1].ListCount(), 27);
+        QCOMPARE(b.c.lstPokemon[1].ListCount(), 27);
 
         b.c.cboGame.SetText("FR/LG Obtainables");  // the same filter again rebuilds both
         QCOMPARE(lower->currentRow(), -1);
@@ -343,9 +343,9 @@ private slots:
         b.Choose("Group 02", "", "");
         for (const QString& filter : filters) b.c.cboGame.SetText(filter);
         QFETCH(bool, shown);
-        QCOMPARE(b.c.lblGamePokémon.Text(), shown ? ColosseumNote : QString());
+        QCOMPARE(b.c.lblGamePokemon.Text(), shown ? ColosseumNote : QString());
         b.c.cboGroups[1].SetText("Group 03");  // a group choice leaves the note as it is
-        QCOMPARE(b.c.lblGamePokémon.Text(), shown ? ColosseumNote : QString());
+        QCOMPARE(b.c.lblGamePokemon.Text(), shown ? ColosseumNote : QString());
     }
 
     void throughRealEvents() {
@@ -355,13 +355,13 @@ private slots:
         auto* game = qobject_cast<QComboBox*>(b.c.cboGame.Widget());
         upper->setFocus();
         QTest::keyClick(upper, Qt::Key_Down);  // "Group 01"
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 35);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 35);
         for (int i = 0; i < 11; ++i) QTest::keyClick(lower, Qt::Key_Down);  // "Group 11"
-        QCOMPARE(b.c.lstPokémon[1].ListCount(), 49);
+        QCOMPARE(b.c.lstPokemon[1].ListCount(), 49);
         QTest::keyClick(game, Qt::Key_Down);
         QTest::keyClick(game, Qt::Key_Down);  // "FR/LG Obtainables"
         QCOMPARE(b.c.cboGame.Text(), QString("FR/LG Obtainables"));
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 18);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 18);
         MessageBoxes boxes;
         QTest::mouseClick(b.c.cmdCompare.Widget(), Qt::LeftButton);
         QCOMPARE(boxes.Seen().size(), 1);
@@ -374,7 +374,7 @@ private slots:
         QTest::mouseClick(b.c.cmdBreedingRules.Widget(), Qt::LeftButton);
         QVERIFY(b.p.breedingRules.Shown());
         QVERIFY(b.p.breeding.Shown());
-        QCOMPARE(b.c.lstPokémon[0].ListCount(), 22);
+        QCOMPARE(b.c.lstPokemon[0].ListCount(), 22);
     }
 };
 

@@ -126,7 +126,7 @@ private slots:
 
     void speciesPatterns_data() {
         QTest::addColumn<QString>("flags");  // fields 3, 4 and 5
-        QTest::addColumn<int>("pokémon");
+        QTest::addColumn<int>("pokemon");
         QTest::newRow("RSE only") << "-1 0 0" << 126;
         QTest::newRow("FR/LG only") << "0 0 -1" << 115;
         QTest::newRow("RSE and FR/LG") << "-1 0 -1" << 60;
@@ -143,8 +143,8 @@ private slots:
             const RecordText& row = *rows.first();
             count += QStringList{row.Field(3), row.Field(4), row.Field(5)}.join(' ') == flags;
         }
-        QFETCH(int, pokémon);
-        QCOMPARE(count, pokémon);
+        QFETCH(int, pokemon);
+        QCOMPARE(count, pokemon);
     }
 
     void speciesAndTheirRows() {

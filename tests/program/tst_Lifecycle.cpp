@@ -126,8 +126,8 @@ void BerryDexChoice(TestProgram& p) {
 }
 
 QStringList PokeblockShown(TestProgram& p) {
-    auto& c = ControlsOf(p.pokéblock);
-    return QStringList{c.cboBerrys.Text()} + BerryHalf(p.pokéblock) + ColourHalf(p.pokéblock);
+    auto& c = ControlsOf(p.pokeblock);
+    return QStringList{c.cboBerrys.Text()} + BerryHalf(p.pokeblock) + ColourHalf(p.pokeblock);
 }
 
 QStringList NaturesShown(TestProgram& p) {
@@ -140,9 +140,9 @@ void NaturesChoice(TestProgram& p) {
 
 QStringList BreedingShown(TestProgram& p) {
     auto& c = ControlsOf(p.breeding);
-    return QStringList{c.cboGroups[0].Text(), c.cboGroups[1].Text(), c.cboGame.Text(), c.lblGamePokémon.Text(),
+    return QStringList{c.cboGroups[0].Text(), c.cboGroups[1].Text(), c.cboGame.Text(), c.lblGamePokemon.Text(),
                        SameControls(c)} +
-           ListItems(c.lstPokémon[0]) + QStringList{"|"} + ListItems(c.lstPokémon[1]);
+           ListItems(c.lstPokemon[0]) + QStringList{"|"} + ListItems(c.lstPokemon[1]);
 }
 void BreedingChoice(TestProgram& p) {
     ClickNavigation(p, "cmdBreedingInfo");
@@ -168,7 +168,7 @@ QStringList RulesShown(TestProgram& p) {
 QStringList RoutesShown(TestProgram& p) {
     auto& c = ControlsOf(p.routes);
     return QStringList{c.cboGame.Text(), c.cboRoute.Text(), QString::number(c.cboRoute.ListCount()), SameControls(c)} +
-           ListItems(c.lstPokémon);
+           ListItems(c.lstPokemon);
 }
 void RoutesChoice(TestProgram& p, const QString& game, const QString& place) {
     ClickNavigation(p, "cmdRoutes");
@@ -181,8 +181,8 @@ void RoutesKept(TestProgram& p) {
     QCOMPARE(c.cboGame.Text(), QString("Leaf Green"));
     QCOMPARE(c.cboRoute.Text(), QString("Route 24"));
     QCOMPARE(c.cboRoute.ListCount(), 283);
-    QCOMPARE(c.lstPokémon.ListCount(), 7);
-    QVERIFY(ListItems(c.lstPokémon).contains("069 - Bellsprout"));
+    QCOMPARE(c.lstPokemon.ListCount(), 7);
+    QVERIFY(ListItems(c.lstPokemon).contains("069 - Bellsprout"));
 }
 void RoutesFresh(TestProgram& p) {
     auto& c = ControlsOf(p.routes);
@@ -252,15 +252,15 @@ private slots:
                 QCOMPARE(ControlsOf(p.berryDex).lblName.Text(), QString("#20 Pinap Berry"));
             }};
         QTest::newRow("Pokéblock") << Hiding{
-            [](Program& p) -> shell::Window& { return p.pokéblock; },
+            [](Program& p) -> shell::Window& { return p.pokeblock; },
             [](TestProgram& p) {
                 ClickNavigation(p, "cmdPokéblock");
-                ControlsOf(p.pokéblock).cboBerrys.SetText("#33 Watmel Berry");
-                ControlsOf(p.pokéblock).cboBlocks.SetText("Olive");
+                ControlsOf(p.pokeblock).cboBerrys.SetText("#33 Watmel Berry");
+                ControlsOf(p.pokeblock).cboBlocks.SetText("Olive");
             },
-            PokeblockShown, [](TestProgram& p) { ControlsOf(p.pokéblock).cmdExit.Click(); }, {},
+            PokeblockShown, [](TestProgram& p) { ControlsOf(p.pokeblock).cmdExit.Click(); }, {},
             Click("cmdPokéblock"),
-            [](TestProgram& p) { QCOMPARE(ControlsOf(p.pokéblock).cboBerrys.Text(), QString("#33 Watmel Berry")); }};
+            [](TestProgram& p) { QCOMPARE(ControlsOf(p.pokeblock).cboBerrys.Text(), QString("#33 Watmel Berry")); }};
         QTest::newRow("Natures") << Hiding{
             [](Program& p) -> shell::Window& { return p.natures; }, NaturesChoice, NaturesShown,
             [](TestProgram& p) { ControlsOf(p.natures).cmdExit.Click(); }, {}, Click("cmdNatures"),
@@ -404,17 +404,17 @@ private slots:
                 QCOMPARE(c.cboGroups[0].ListCount(), 16);
                 QCOMPARE(c.cboGame.ListCount(), 4);
                 QCOMPARE(c.cboGame.Text(), QString("All Pokémon"));
-                QCOMPARE(c.lstPokémon[0].ListCount(), 0);
-                QCOMPARE(c.lstPokémon[1].ListCount(), 0);
-                QCOMPARE(c.lblGamePokémon.Text(), QString());
+                QCOMPARE(c.lstPokemon[0].ListCount(), 0);
+                QCOMPARE(c.lstPokemon[1].ListCount(), 0);
+                QCOMPARE(c.lblGamePokemon.Text(), QString());
                 int listed = 0;  // written again with the same 496 rows: each group lists its own once
                 for (const QString& group : ListItems(c.cboGroups[1])) {
                     c.cboGroups[1].SetText(group);
-                    listed += c.lstPokémon[1].ListCount();
+                    listed += c.lstPokemon[1].ListCount();
                 }
                 QCOMPARE(listed, 496);
                 c.cboGroups[0].SetText("Group 15");
-                QCOMPARE(ListItems(c.lstPokémon[0]), QStringList{"132 Ditto"});
+                QCOMPARE(ListItems(c.lstPokemon[0]), QStringList{"132 Ditto"});
             }};
         QTest::newRow("Breeding Rules") << Closing{
             [](Program& p) -> shell::Window& { return p.breedingRules; },

@@ -21,7 +21,7 @@ QPushButton* Button(Program& program, const char* name) {
 
 std::vector<shell::Window*> ToolWindows(Program& p) {
     return {&p.typeCalculator, &p.berryDex, &p.itemDex,        &p.moveDex, &p.natures,
-            &p.pokéblock,      &p.breeding, &p.contestMoveDex, &p.routes};
+            &p.pokeblock,      &p.breeding, &p.contestMoveDex, &p.routes};
 }
 
 }  // namespace
@@ -301,13 +301,13 @@ private slots:
         TestProgram p;
         p.navigation.Show();
         Button(p, "cmdBerryDex")->click();
-        p.pokéblock.Show();
-        p.pokéblock.Form()->setWindowState(Qt::WindowMinimized);
+        p.pokeblock.Show();
+        p.pokeblock.Form()->setWindowState(Qt::WindowMinimized);
         p.berryDex.Show();
         ControlsOf(p.berryDex).cboBerrys.SetText(ControlsOf(p.berryDex).cboBerrys.List(0));
-        ControlsOf(p.berryDex).cmdPokéblock.Click();
-        QVERIFY(p.pokéblock.Shown());
-        QVERIFY(!(p.pokéblock.Form()->windowState() & Qt::WindowMinimized));
+        ControlsOf(p.berryDex).cmdPokeblock.Click();
+        QVERIFY(p.pokeblock.Shown());
+        QVERIFY(!(p.pokeblock.Form()->windowState() & Qt::WindowMinimized));
     }
 
     // A message box belongs to the window whose action raised it: it stands centred over it and

@@ -14,5 +14,5 @@ inline void ExpectFresh(RoutesControls& c) {
     QCOMPARE(c.cboGame.ListIndex(), -1);
     QCOMPARE(c.cboGame.Text(), QString());
     QCOMPARE(c.cboRoute.ListCount(), 0);
-    QCOMPARE(c.lstPokémon.ListCount(), 0);
+    QCOMPARE(c.lstPokemon.ListCount(), 0);
 }

@@ -95,7 +95,7 @@ private slots:
             QVERIFY2(places[i - 1].compare(places[i], Qt::CaseInsensitive) <= 0, qPrintable(places[i]));
         QCOMPARE(c.cboGame.Text(), game);
         QCOMPARE(c.cboRoute.ListIndex(), -1);
-        QCOMPARE(c.lstPokémon.ListCount(), 0);
+        QCOMPARE(c.lstPokemon.ListCount(), 0);
     }
 
     void emeraldPlacesGoOnRuby() {
@@ -123,10 +123,10 @@ private slots:
         QCOMPARE(c.cboRoute.List(first + 1), place);
         QCOMPARE(ListItems(c.cboRoute).count(place), 2);
         const QStringList entries{"060 - Poliwag", "118 - Goldeen", "129 - Magikarp"};
-        QCOMPARE(ListItems(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokemon), entries);
         ChooseNextByKey(c.cboRoute);
         QCOMPARE(c.cboRoute.ListIndex(), first + 1);
-        QCOMPARE(ListItems(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokemon), entries);
     }
 
     void entries_data() {
@@ -197,16 +197,16 @@ private slots:
         QFETCH(QStringList, entries);
         RoutesControls& c = Choose(game, place);
         QCOMPARE(c.cboRoute.Text(), place);
-        QCOMPARE(ListItems(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokemon), entries);
     }
 
     void gameAfterPlace() {
         RoutesControls& c = Choose("Fire Red", "Route 24");
-        QCOMPARE(c.lstPokémon.ListCount(), 7);
+        QCOMPARE(c.lstPokemon.ListCount(), 7);
         c.cboGame.SetText("Leaf Green");
         QCOMPARE(c.cboRoute.ListIndex(), -1);
         QCOMPARE(c.cboRoute.ListCount(), 283);
-        QCOMPARE(c.lstPokémon.ListCount(), 0);
+        QCOMPARE(c.lstPokemon.ListCount(), 0);
     }
 
     void reset_data() {
@@ -231,7 +231,7 @@ private slots:
         RoutesControls& c = Choose("Fire Red", "Route 24");
         c.cboGame.Clear();
         p->routes.cboRoute_Click();
-        QCOMPARE(c.lstPokémon.ListCount(), 0);
+        QCOMPARE(c.lstPokemon.ListCount(), 0);
     }
 
     void realEvents() {
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(c.cboRoute.ListCount(), 262);
         QTest::keyClick(c.cboRoute.Widget(), Qt::Key_End);
         QCOMPARE(c.cboRoute.Text(), QString("Victory Road (Surf)"));
-        QVERIFY(c.lstPokémon.ListCount() > 0);
+        QVERIFY(c.lstPokemon.ListCount() > 0);
         QTest::mouseClick(c.cmdReset.Widget(), Qt::LeftButton);
         ExpectFresh(c);
         QTest::mouseClick(c.cmdExit.Widget(), Qt::LeftButton);
@@ -303,7 +303,7 @@ private slots:
             QCOMPARE(c.cboRoute.ListIndex(), first + 1);
             QCOMPARE(c.cboRoute.Text(), place);
         }
-        QCOMPARE(ListItems(c.lstPokémon), entries);
+        QCOMPARE(ListItems(c.lstPokemon), entries);
         routes.Unload();
         TestProgram::FlushDeletes();
     }

@@ -1,4 +1,4 @@
-#include "berries/frmPokéblock.h"
+#include "berries/frmPokeblock.h"
 
 #include "berries/CrossLink.h"
 #include "berries/Tables.h"

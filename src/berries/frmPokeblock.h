@@ -5,8 +5,8 @@
 
 class frmBerryDex;
 
-struct PokéblockControls {
-    explicit PokéblockControls(QWidget* form) : f(form) {}
+struct PokeblockControls {
+    explicit PokeblockControls(QWidget* form) : f(form) {}
     QWidget* f;
     shell::Label lblTitle{f, "lblTitle", "Select a Berry to see what Pokéblock you could get", {240, 120, 6255, 255}};
     shell::ComboBox cboBerrys{f, "cboBerrys", {240, 600, 2535, 360}, shell::ComboBox::InOrderAdded};
@@ -28,7 +28,7 @@ struct PokéblockControls {
 };
 
 // The Pokéblock colours and level a berry gives, and what a Pokéblock of each colour does.
-class frmPokéblock : public shell::WindowWith<PokéblockControls> {
+class frmPokéblock : public shell::WindowWith<PokeblockControls> {
 public:
     explicit frmPokéblock(frmBerryDex& berryDex);
 

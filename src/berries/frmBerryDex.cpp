@@ -19,9 +19,7 @@ void frmBerryDex::Load() {
     BerryTable.Fill(BerryTableRows());
 }
 
-void frmBerryDex::Add() {
-    AddBerryKeys(c->cboBerrys, BerryTableRows());
-}
+void frmBerryDex::Add() { AddBerryKeys(c->cboBerrys, BerryTableRows()); }
 
 QString frmBerryDex::BerryKey(int number) { return BerryKeyOf(BerryTableRows(), number); }
 

@@ -9,7 +9,8 @@ struct BerryDexControls {
     explicit BerryDexControls(QWidget* form) : f(form) {}
     QWidget* f;
     shell::ComboBox cboBerrys{f, "cboBerrys", {360, 240, 2295, 360}, shell::ComboBox::InOrderAdded};
-    shell::CommandButton cmdPokeblock{f, "cmdPokéblock", "Go to this berry's Pokéblock information", {2760, 120, 3255, 615}};
+    shell::CommandButton cmdPokeblock{
+        f, "cmdPokéblock", "Go to this berry's Pokéblock information", {2760, 120, 3255, 615}};
     shell::Label lblName{f, "lblName", "", {360, 840, 2295, 375}, {.border = true}};
     shell::Label BerryPowder{f, "BerryPowder", "Max Berry Powder", {2760, 840, 2055, 375}, {.border = true}};
     shell::Label lblBerryPowder{f, "lblBerryPowder", "", {4920, 840, 1335, 375}, {.border = true}};

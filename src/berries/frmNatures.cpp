@@ -37,7 +37,8 @@ void frmNatures::CreateControls(QWidget* form) {
 }
 
 void frmNatures::Load() {
-    for (const char* row : NatureTableRows()) c->cboNature.AddItem(RecordText(QString::fromUtf8(row), QLatin1Char('@')).Field(0));
+    for (const char* row : NatureTableRows())
+        c->cboNature.AddItem(RecordText(QString::fromUtf8(row), QLatin1Char('@')).Field(0));
     NatureTable.Fill(NatureTableRows());
 }
 

@@ -20,10 +20,12 @@ struct NaturesControls {
     shell::Label Label3{f, "Label3", "Hard Stat to raise", {2760, 2760, 2535, 375}, {.border = true}};
     shell::Label lblPS{f, "lblPS", "", {120, 3240, 2415, 375}, {.border = true}};
     shell::Label lblNS{f, "lblNS", "", {2760, 3240, 2535, 375}, {.border = true}};
-    shell::Label Label2{f, "Label2",
+    shell::Label Label2{f,
+                        "Label2",
                         "Move Tendancies for Battle Palace                      "
                         "2 = Favourtite, 0 = Basic, -2 = Least Favourite",
-                        {120, 3720, 5175, 495}, {.align = shell::Align::Centre}};
+                        {120, 3720, 5175, 495},
+                        {.align = shell::Align::Centre}};
     shell::Label Label9{f, "Label9", "Attack", {120, 4440, 975, 375}, {.border = true}};
     shell::Label lblAttack{f, "lblAttack", "", {1200, 4440, 1335, 375}, {.border = true}};
     shell::Label Label5{f, "Label5", "Defence", {2760, 4440, 975, 375}, {.border = true}};

@@ -12,7 +12,8 @@ struct BlockEffect {
 
 // Tried in this order, which is also the order of cboBlocks.
 const BlockEffect BlockEffectTable[] = {
-    {"Black", "Make this thin-flavoured, low-level Pokéblock by putting two or more of the same type of Berry in the Berry Blender"},
+    {"Black",
+     "Make this thin-flavoured, low-level Pokéblock by putting two or more of the same type of Berry in the Berry Blender"},
     {"Blue", "This dry Pokéblock increases a Pokémon's Beauty"},
     {"Brown", "The strong sweet flavour increases a Pokémon's Cuteness"},
     {"Gold", "This Pokéblock is level 50 or above and made of one or two tastes. It raises two conditions"},
@@ -50,9 +51,7 @@ void frmPokéblock::Add() {
     for (const BlockEffect& block : BlockEffectTable) c->cboBlocks.AddItem(QString::fromUtf8(block.colour));
 }
 
-void frmPokéblock::AddBerries() {
-    AddBerryKeys(c->cboBerrys, BerryBlockTableRows());
-}
+void frmPokéblock::AddBerries() { AddBerryKeys(c->cboBerrys, BerryBlockTableRows()); }
 
 QString frmPokéblock::BerryKey(int number) { return BerryKeyOf(BerryBlockTableRows(), number); }
 

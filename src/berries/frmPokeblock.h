@@ -11,7 +11,8 @@ struct PokeblockControls {
     shell::Label lblTitle{f, "lblTitle", "Select a Berry to see what Pokéblock you could get", {240, 120, 6255, 255}};
     shell::ComboBox cboBerrys{f, "cboBerrys", {240, 600, 2535, 360}, shell::ComboBox::InOrderAdded};
     shell::Label lblName{f, "lblName", "", {2880, 600, 3615, 375}, {.border = true, .align = shell::Align::Centre}};
-    shell::Label Label1{f, "Label1", "2 People at Verdanturf and Fallarbour", {240, 1200, 1935, 735}, {.align = shell::Align::Centre}};
+    shell::Label Label1{
+        f, "Label1", "2 People at Verdanturf and Fallarbour", {240, 1200, 1935, 735}, {.align = shell::Align::Centre}};
     shell::Label lbl2{f, "lbl2", "", {2400, 1200, 1215, 735}, {.border = true, .align = shell::Align::Centre}};
     shell::CommandButton cmdBerry{f, "cmdBerry", "Go to berry information", {3840, 1200, 2655, 735}};
     shell::Label lbl3{f, "lbl3", "", {2400, 2160, 1215, 735}, {.border = true, .align = shell::Align::Centre}};

@@ -82,8 +82,6 @@ void frmBreeding::cmdCompare_Click() {
     for (int i = 0; i < upper.ListCount(); ++i)
         for (int j = 0; j < lower.ListCount(); ++j)
             if (upper.List(i) == lower.List(j)) common += QStringLiteral(", ") + upper.List(i);
-    if (common.isEmpty())
-        NoticeBox(QStringLiteral("There are no Pokémon in both groups"));
-    else
-        NoticeBox(QStringLiteral("These pokémon are in both selected groups:- ") + common);
+    if (common.isEmpty()) NoticeBox(QStringLiteral("There are no Pokémon in both groups"));
+    else NoticeBox(QStringLiteral("These pokémon are in both selected groups:- ") + common);
 }

@@ -9,14 +9,10 @@ struct ItemType {
 };
 // The "Sell" rows belong to no item type, so the window never lists them.
 const ItemType ItemKinds[] = {
-    {"Balls", "Ball"},
-    {"Exchange Items", "Exchange"},
-    {"Health Items", "Health"},
-    {"Helpful Items", "Helpful"},
-    {"Hold Items", "Hold"},
-    {"Key", "Key"},
-    {"Mail", "Mail"},
-    {"Skill Increasing Items", "Skill"},
+    {"Balls", "Ball"},          {"Exchange Items", "Exchange"},
+    {"Health Items", "Health"}, {"Helpful Items", "Helpful"},
+    {"Hold Items", "Hold"},     {"Key", "Key"},
+    {"Mail", "Mail"},           {"Skill Increasing Items", "Skill"},
     {"TMs and HMs", "TM / HM"},
 };
 }  // namespace
@@ -57,7 +53,8 @@ void frmItemDex::cboType_Click() {
     ItemTable.AllMatches([this](const RecordText& row) { return row.Field(0) == ItemKind; },
                          [this](const RecordText& row) {
                              ItemText = row.Field(1);
-                             if (ItemKind == QStringLiteral("TM / HM")) ItemText += QStringLiteral(" - ") + row.Field(2);
+                             if (ItemKind == QStringLiteral("TM / HM"))
+                                 ItemText += QStringLiteral(" - ") + row.Field(2);
                              c->cboItems.AddItem(ItemText);
                          });
 }

@@ -73,7 +73,8 @@ void frmContestMoveDex::MoveStats() {
 
 void frmContestMoveDex::Clear() {
     c->imgType1.SetVisible(false);
-    for (shell::Label* label : {&c->lblAppeal, &c->lblCounter, &c->lblDescription, &c->lblMove}) label->SetText(QString());
+    for (shell::Label* label : {&c->lblAppeal, &c->lblCounter, &c->lblDescription, &c->lblMove})
+        label->SetText(QString());
 }
 
 void frmContestMoveDex::Reset() {

@@ -24,15 +24,15 @@ struct ContestMoveDexControls {
     shell::CommandButton cmdFind{f, "cmdFind", "Find Move", {3000, 2160, 1695, 495}};
     shell::CommandButton cmdReset{f, "cmdReset", "Reset", {4800, 2160, 1695, 495}};
     shell::ComboBox cboMoves{f, "cboMoves", {120, 2280, 2655, 360}, Order::Sorted};
-    shell::CommandButton cmdContestMoves{f, "cmdContestMoves", "Go to this move's battle information",
-                                         {4800, 2760, 2535, 495}};
+    shell::CommandButton cmdContestMoves{
+        f, "cmdContestMoves", "Go to this move's battle information", {4800, 2760, 2535, 495}};
     shell::Label lblMove{f, "lblMove", "", {120, 2880, 2655, 375}, {.border = true, .font = {12, true}}};
     shell::ImageBox imgType1{f, "imgType1", {3000, 2880, 1485, 405}};
     shell::Label lblAppeal{f, "lblAppeal", "", {120, 3480, 2655, 615}, movedex::Boxed};
     shell::Label lblCounter{f, "lblCounter", "", {3000, 3480, 2415, 615}, movedex::Boxed};
     shell::CommandButton cmdCombos{f, "cmdCombos", "Move Combos", {5520, 3480, 1815, 495}};
-    shell::Label lblDescription{f, "lblDescription", "", {120, 4200, 7215, 975},
-                                {.border = true, .font = {9.75, false}}};
+    shell::Label lblDescription{
+        f, "lblDescription", "", {120, 4200, 7215, 975}, {.border = true, .font = {9.75, false}}};
 };
 
 class frmContestMoveDex : public shell::WindowWith<ContestMoveDexControls> {

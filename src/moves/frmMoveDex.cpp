@@ -12,7 +12,9 @@ QString RecordFlag(const QString& chosen) {
     return chosen;
 }
 
-QString YesNo(const QString& flag) { return flag == QLatin1String("True") ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString YesNo(const QString& flag) {
+    return flag == QLatin1String("True") ? QStringLiteral("Yes") : QStringLiteral("No");
+}
 }  // namespace
 
 using movedex::Fill;
@@ -35,7 +37,7 @@ void frmMoveDex::Load() {
     Fill(c->cboType, {"Normal", "Bug", "Dragon", "Dark", "Electric", "Water", "Fire", "Grass", "Ghost", "Rock",
                       "Ground", "Steel", "Flying", "Fighting", "Ice", "Poison", "Psychic"});
     Fill(c->cboStrength, {"250", "200", "150", "140", "120", "100", "95", "90", "85", "80", "75", "70", "65", "60",
-                          "55", "50", "40", "35", "30", "25", "20", "18", "15", "14", "10", "2", "0"});
+                          "55",  "50",  "40",  "35",  "30",  "25",  "20", "18", "15", "14", "10", "2",  "0"});
     Fill(c->cboPP, {"1", "5", "10", "15", "20", "25", "30", "35", "40"});
     Fill(c->cboDA, {"Yes", "No"});
     Fill(c->cboTMHM, {"Yes", "No"});
@@ -103,7 +105,8 @@ void frmMoveDex::Clear() {
 }
 
 void frmMoveDex::Reset() {
-    for (shell::ComboBox* list : {&c->cboType, &c->cboAZ, &c->cboPP, &c->cboDA, &c->cboStrength, &c->cboTMHM, &c->cboCat})
+    for (shell::ComboBox* list :
+         {&c->cboType, &c->cboAZ, &c->cboPP, &c->cboDA, &c->cboStrength, &c->cboTMHM, &c->cboCat})
         list->SetText(AnyValue);
 }
 

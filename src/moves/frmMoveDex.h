@@ -46,8 +46,8 @@ struct MoveDexControls {
     shell::ComboBox cboAZ{f, "cboAZ", {5760, 2280, 1575, 360}, Order::InOrderAdded};
     shell::CommandButton cmdFind{f, "cmdFind", "Find Move", {3840, 2760, 1695, 495}};
     shell::CommandButton cmdReset{f, "cmdReset", "Reset", {5640, 2760, 1695, 495}};
-    shell::CommandButton cmdContestMoves{f, "cmdContestMoves", "Go to this move's contest information",
-                                         {3000, 3480, 2535, 495}};
+    shell::CommandButton cmdContestMoves{
+        f, "cmdContestMoves", "Go to this move's contest information", {3000, 3480, 2535, 495}};
     shell::ComboBox cboMoves{f, "cboMoves", {120, 3600, 2655, 360}, Order::Sorted};
     shell::Label lblMove{f, "lblMove", "", {120, 4200, 2655, 375}, {.border = true, .font = {12, true}}};
     shell::ImageBox imgType1{f, "imgType1", {3000, 4200, 1485, 405}};
@@ -58,8 +58,8 @@ struct MoveDexControls {
     shell::Label lblAccuracy{f, "lblAccuracy", "", {120, 5640, 2655, 615}, movedex::Boxed};
     shell::Label lblPP{f, "lblPP", "", {3000, 5640, 2415, 615}, movedex::Boxed};
     shell::Label lblTMHM{f, "lblTMHM", "", {5640, 5640, 1695, 615}, movedex::Boxed};
-    shell::Label lblDescription{f, "lblDescription", "", {120, 6480, 7215, 975},
-                                {.border = true, .font = {9.75, false}}};
+    shell::Label lblDescription{
+        f, "lblDescription", "", {120, 6480, 7215, 975}, {.border = true, .font = {9.75, false}}};
 };
 
 class frmMoveDex : public shell::WindowWith<MoveDexControls> {

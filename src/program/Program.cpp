@@ -29,13 +29,11 @@ void Program::End() {
     ended_ = true;
     for (shell::Window* window : Windows())
         if (window->Form()) window->Form()->hide();
-    if (endProgram_)
-        endProgram_();
-    else
-        QCoreApplication::exit(0);
+    if (endProgram_) endProgram_();
+    else QCoreApplication::exit(0);
 }
 
 std::vector<shell::Window*> Program::Windows() {
-    return {&navigation, &about,   &typeCalculator, &berryDex,  &itemDex,       &moveDex,       &natures,
-            &pokeblock,  &breeding, &contestMoveDex, &routes,   &combos,        &breedingRules};
+    return {&navigation, &about,    &typeCalculator, &berryDex, &itemDex, &moveDex,      &natures,
+            &pokeblock,  &breeding, &contestMoveDex, &routes,   &combos,  &breedingRules};
 }

@@ -12,9 +12,9 @@
 #include "moves/frmCombos.h"
 #include "moves/frmContestMoveDex.h"
 #include "moves/frmMoveDex.h"
-#include "routes/frmRoutes.h"
 #include "program/frmAbout.h"
 #include "program/frmNavigation.h"
+#include "routes/frmRoutes.h"
 #include "typecalc/frmTypeCalculator.h"
 
 // What a program is made with: main passes the real folder; a test its own folder and observers.

@@ -7,8 +7,8 @@
 #include "items/frmItemDex.h"
 #include "moves/frmContestMoveDex.h"
 #include "moves/frmMoveDex.h"
-#include "routes/frmRoutes.h"
 #include "program/frmAbout.h"
+#include "routes/frmRoutes.h"
 #include "typecalc/frmTypeCalculator.h"
 
 NavigationControls::NavigationControls(QWidget* form) : f(form) {}

@@ -12,10 +12,8 @@ const char* const Games[] = {"Ruby", "Sapphire", "Emerald", "Fire Red", "Leaf Gr
 QString GameGroup(const QString& game) {
     if (game == QStringLiteral("Ruby") || game == QStringLiteral("Sapphire") || game == QStringLiteral("Emerald"))
         return QStringLiteral("RSE");
-    if (game == QStringLiteral("Fire Red") || game == QStringLiteral("Leaf Green"))
-        return QStringLiteral("FRLG");
-    if (game == QStringLiteral("Pokémon Colosseum"))
-        return QStringLiteral("PC");
+    if (game == QStringLiteral("Fire Red") || game == QStringLiteral("Leaf Green")) return QStringLiteral("FRLG");
+    if (game == QStringLiteral("Pokémon Colosseum")) return QStringLiteral("PC");
     return {};
 }
 
@@ -28,8 +26,7 @@ int GameField(const QString& game) {
 
 }  // namespace
 
-frmRoutes::frmRoutes()
-    : frmRoutes(RouteRows{RouteTableRows(), EncounterTableRows()}) {}
+frmRoutes::frmRoutes() : frmRoutes(RouteRows{RouteTableRows(), EncounterTableRows()}) {}
 
 frmRoutes::frmRoutes(RouteRows rows)
     : WindowWith({"frmRoutes", "Pokémon By Route", 5775, 4425, shell::Frame::Sizable}), rows_(rows) {}

@@ -119,7 +119,8 @@ QFont Narrowed(QFont font, const std::function<bool(const QFontMetrics&)>& fits)
 QRect TextRect(const QLabel* label) {
     QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0) indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
     if (indent > 0) {
         const Qt::Alignment align = label->alignment();
         if (align & Qt::AlignLeft) box.setLeft(box.left() + indent);
@@ -164,8 +165,8 @@ protected:
         QPainter painter(this);
         drawFrame(&painter);
         painter.setFont(FittedFont(this));
-        style()->drawItemText(&painter, DrawnTextRect(this), int(alignment()) | Qt::TextWordWrap, palette(), isEnabled(),
-                              text(), foregroundRole());
+        style()->drawItemText(&painter, DrawnTextRect(this), int(alignment()) | Qt::TextWordWrap, palette(),
+                              isEnabled(), text(), foregroundRole());
     }
 };
 
@@ -190,10 +191,8 @@ int InsertPosition(int count, const std::function<QString(int)>& itemAt, const Q
     int low = 0, high = count;
     while (low < high) {
         const int mid = (low + high) / 2;
-        if (QString::compare(itemAt(mid), text, Qt::CaseInsensitive) <= 0)
-            low = mid + 1;
-        else
-            high = mid;
+        if (QString::compare(itemAt(mid), text, Qt::CaseInsensitive) <= 0) low = mid + 1;
+        else high = mid;
     }
     return low;
 }
@@ -214,9 +213,7 @@ QFont ToolkitDefaultFont() {
     return f;
 }
 
-QByteArray ArrayName(const char* name, int index) {
-    return QByteArray(name) + '(' + QByteArray::number(index) + ')';
-}
+QByteArray ArrayName(const char* name, int index) { return QByteArray(name) + '(' + QByteArray::number(index) + ')'; }
 
 bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
 
@@ -335,8 +332,7 @@ void CommandButton::Click() {
 
 // ComboBox
 
-ComboBox::ComboBox(QWidget* form, const char* name, Twips place, Order order, Font font)
-    : sorted_(order == Sorted) {
+ComboBox::ComboBox(QWidget* form, const char* name, Twips place, Order order, Font font) : sorted_(order == Sorted) {
     auto* combo = new FittingCombo(form);
     Place(combo, name, place, font);
     combo->setEditable(false);
@@ -349,7 +345,8 @@ QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget_.data
 void ComboBox::AddItem(const QString& text) {
     QComboBox* box = combo();
     const bool noneChosen = box->currentIndex() < 0;
-    const int at = sorted_ ? InsertPosition(box->count(), [box](int i) { return box->itemText(i); }, text)
+    const int at = sorted_ ? InsertPosition(
+                                 box->count(), [box](int i) { return box->itemText(i); }, text)
                            : box->count();
     box->insertItem(at, text);
     // Qt chooses the first item added to an empty list; nothing is chosen until the user or SetText does.
@@ -406,7 +403,8 @@ QListWidget* ListBox::list() const { return static_cast<QListWidget*>(widget_.da
 
 void ListBox::AddItem(const QString& text) {
     QListWidget* box = list();
-    const int at = InsertPosition(box->count(), [box](int i) { return box->item(i)->text(); }, text);
+    const int at = InsertPosition(
+        box->count(), [box](int i) { return box->item(i)->text(); }, text);
     box->insertItem(at, text);
 }
 
@@ -432,10 +430,8 @@ QLabel* ImageBox::label() const { return static_cast<QLabel*>(widget_.data()); }
 void ImageBox::LoadPicture(const QString& path) {
     if (!widget_) return;
     const QImage image = ReadPictureFile(path);
-    if (image.isNull())
-        label()->clear();
-    else
-        label()->setPixmap(QPixmap::fromImage(image));
+    if (image.isNull()) label()->clear();
+    else label()->setPixmap(QPixmap::fromImage(image));
 }
 
 bool ImageBox::HasPicture() const { return widget_ && !label()->pixmap().isNull(); }

@@ -27,7 +27,7 @@ struct Shape {
 // grey lines of text. Every size is drawn from this one list.
 QList<Shape> IconShapes() {
     QList<Shape> shapes = {
-        {{0, 0, 32, 32}, qRgb(0, 128, 128)},  {{2, 5, 28, 22}, qRgb(0, 0, 128)},
+        {{0, 0, 32, 32}, qRgb(0, 128, 128)},   {{2, 5, 28, 22}, qRgb(0, 0, 128)},
         {{4, 7, 11, 18}, qRgb(255, 255, 255)}, {{17, 7, 11, 18}, qRgb(255, 255, 255)},
         {{15, 5, 2, 22}, qRgb(255, 0, 0)},     {{22, 2, 3, 9}, qRgb(255, 255, 0)},
     };
@@ -47,7 +47,8 @@ QImage Draw(int size, bool onWholePixels) {
     const qreal s = size / 32.0;
     for (const Shape& shape : IconShapes()) {
         QRectF r(shape.place.x() * s, shape.place.y() * s, shape.place.width() * s, shape.place.height() * s);
-        if (onWholePixels) r = QRectF(QPointF(qRound(r.left()), qRound(r.top())), QPointF(qRound(r.right()), qRound(r.bottom())));
+        if (onWholePixels)
+            r = QRectF(QPointF(qRound(r.left()), qRound(r.top())), QPointF(qRound(r.right()), qRound(r.bottom())));
         p.setBrush(QColor(shape.colour));
         p.drawRect(r);
     }
@@ -63,7 +64,8 @@ QImage IconImage(int size) {
 QImage DesktopIconImage(int size) { return Draw(size, true); }
 
 QByteArray IconSvg() {
-    QByteArray svg = "<svg stroke=\"none\" xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    QByteArray svg =
+        "<svg stroke=\"none\" xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
     for (const Shape& shape : IconShapes())
         svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
                    .arg(shape.place.x())

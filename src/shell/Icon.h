@@ -10,4 +10,4 @@ QImage IconImage(int size);
 QImage DesktopIconImage(int size);
 // The same design as a scalable drawing.
 QByteArray IconSvg();
-}
+}  // namespace shell

@@ -22,16 +22,14 @@ constexpr qint64 HeadBytes = 14 + 124 + 16 + 256 * 4;
 enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
 quint16 U16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
-quint32 U32(const uchar* p) {
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
+quint32 U32(const uchar* p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
 
 // One colour channel of a packed pixel, scaled to 8 bits through a table: a division for every
 // channel of every pixel would cost more than the whole rest of the decoding.
 struct Channel {
     quint32 mask = 0;
-    int shift = 0;             // to the channel's top 8 bits at most
-    quint32 top = 0;           // the largest value left after the shift
+    int shift = 0;    // to the channel's top 8 bits at most
+    quint32 top = 0;  // the largest value left after the shift
     std::array<uchar, 256> scaled{};
 
     static std::optional<Channel> Of(quint32 mask) {
@@ -109,18 +107,18 @@ std::optional<Layout> ReadHeader(QByteArrayView head, qint64 fileSize) {
     l.height = int(height);
 
     switch (l.compression) {
-    case Rgb:
-        if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32)
-            return std::nullopt;
-        break;
-    case Rle8:
-    case Rle4:
-        if (l.bits != (l.compression == Rle8 ? 8 : 4) || l.topDown) return std::nullopt;
-        break;
-    case BitFields:
-        if (l.bits != 16 && l.bits != 32) return std::nullopt;
-        break;
-    default: return std::nullopt;
+        case Rgb:
+            if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32)
+                return std::nullopt;
+            break;
+        case Rle8:
+        case Rle4:
+            if (l.bits != (l.compression == Rle8 ? 8 : 4) || l.topDown) return std::nullopt;
+            break;
+        case BitFields:
+            if (l.bits != 16 && l.bits != 32) return std::nullopt;
+            break;
+        default: return std::nullopt;
     }
 
     qint64 tableStart = 14 + headerSize;
@@ -180,8 +178,11 @@ std::optional<Layout> ReadHeader(QByteArrayView head, qint64 fileSize) {
 class Decoder {
 public:
     Decoder(const Layout& l, const uchar* data)
-        : l_(l), data_(data), image_(l.width, l.height, l.alpha.mask ? QImage::Format_ARGB32 : QImage::Format_RGB32),
-          colours_(l.palette.constData()), colourCount_(quint32(l.palette.size())) {
+        : l_(l),
+          data_(data),
+          image_(l.width, l.height, l.alpha.mask ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+          colours_(l.palette.constData()),
+          colourCount_(quint32(l.palette.size())) {
         if (image_.isNull()) return;
         // Pixels a compressed picture skips keep the first palette colour, never earlier memory.
         image_.fill(l.palette.isEmpty() ? qRgb(0, 0, 0) : l.palette.first());
@@ -216,27 +217,27 @@ private:
             QRgb* line = Line(y);
             const qint64 w = l_.width;
             switch (l_.bits) {
-            case 1:
-                for (qint64 x = 0; x < w; ++x)
-                    if (!Indexed(line, x, (s[x / 8] >> (7 - x % 8)) & 1)) return false;
-                break;
-            case 4:
-                for (qint64 x = 0; x < w; ++x)
-                    if (!Indexed(line, x, (s[x / 2] >> (x % 2 ? 0 : 4)) & 15)) return false;
-                break;
-            case 8:
-                for (qint64 x = 0; x < w; ++x)
-                    if (!Indexed(line, x, s[x])) return false;
-                break;
-            case 16:
-                for (qint64 x = 0; x < w; ++x) line[x] = Packed(U16(s + 2 * x));
-                break;
-            case 24:
-                for (qint64 x = 0; x < w; ++x) line[x] = qRgb(s[3 * x + 2], s[3 * x + 1], s[3 * x]);
-                break;
-            default:
-                for (qint64 x = 0; x < w; ++x) line[x] = Packed(U32(s + 4 * x));
-                break;
+                case 1:
+                    for (qint64 x = 0; x < w; ++x)
+                        if (!Indexed(line, x, (s[x / 8] >> (7 - x % 8)) & 1)) return false;
+                    break;
+                case 4:
+                    for (qint64 x = 0; x < w; ++x)
+                        if (!Indexed(line, x, (s[x / 2] >> (x % 2 ? 0 : 4)) & 15)) return false;
+                    break;
+                case 8:
+                    for (qint64 x = 0; x < w; ++x)
+                        if (!Indexed(line, x, s[x])) return false;
+                    break;
+                case 16:
+                    for (qint64 x = 0; x < w; ++x) line[x] = Packed(U16(s + 2 * x));
+                    break;
+                case 24:
+                    for (qint64 x = 0; x < w; ++x) line[x] = qRgb(s[3 * x + 2], s[3 * x + 1], s[3 * x]);
+                    break;
+                default:
+                    for (qint64 x = 0; x < w; ++x) line[x] = Packed(U32(s + 4 * x));
+                    break;
             }
         }
         return true;
@@ -264,27 +265,27 @@ private:
                 continue;
             }
             switch (code) {
-            case 0:  // end of row
-                x = 0;
-                if (++y > l_.height) return false;
-                break;
-            case 1: return true;  // end of picture
-            case 2:               // move right and up
-                if (end - p < 2) return false;
-                x += p[0];
-                y += p[1];
-                p += 2;
-                if (x > l_.width || y > l_.height) return false;
-                break;
-            default: {  // a run of pixels stored as they are, padded to an even number of bytes
-                const qint64 bytes = nibbles ? (code + 1) / 2 : code;
-                const qint64 padded = bytes + (bytes % 2);
-                if (end - p < padded || !fits(code)) return false;
-                QRgb* line = Line(y);
-                for (int i = 0; i < code; ++i)
-                    if (!Indexed(line, x++, nibbles ? (i % 2 ? p[i / 2] & 15 : p[i / 2] >> 4) : p[i])) return false;
-                p += padded;
-            }
+                case 0:  // end of row
+                    x = 0;
+                    if (++y > l_.height) return false;
+                    break;
+                case 1: return true;  // end of picture
+                case 2:               // move right and up
+                    if (end - p < 2) return false;
+                    x += p[0];
+                    y += p[1];
+                    p += 2;
+                    if (x > l_.width || y > l_.height) return false;
+                    break;
+                default: {  // a run of pixels stored as they are, padded to an even number of bytes
+                    const qint64 bytes = nibbles ? (code + 1) / 2 : code;
+                    const qint64 padded = bytes + (bytes % 2);
+                    if (end - p < padded || !fits(code)) return false;
+                    QRgb* line = Line(y);
+                    for (int i = 0; i < code; ++i)
+                        if (!Indexed(line, x++, nibbles ? (i % 2 ? p[i / 2] & 15 : p[i / 2] >> 4) : p[i])) return false;
+                    p += padded;
+                }
             }
         }
         // Without an end-of-picture mark the data must at least have reached the last row.

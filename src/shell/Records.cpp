@@ -21,8 +21,7 @@ void RecordTable::Resize(int rows) { rows_.assign(std::size_t(rows), RecordText(
 
 void RecordTable::Write(int row, const QString& text) { rows_[std::size_t(row - 1)] = RecordText(text, separator_); }
 
-bool RecordTable::FirstMatch(int field, const QString& key,
-                             const std::function<void(const RecordText&)>& found) const {
+bool RecordTable::FirstMatch(int field, const QString& key, const std::function<void(const RecordText&)>& found) const {
     for (const RecordText& row : rows_) {
         if (row.Field(field) == key) {
             found(row);
@@ -32,8 +31,7 @@ bool RecordTable::FirstMatch(int field, const QString& key,
     return false;
 }
 
-bool RecordTable::LastMatch(int field, const QString& key,
-                            const std::function<void(const RecordText&)>& found) const {
+bool RecordTable::LastMatch(int field, const QString& key, const std::function<void(const RecordText&)>& found) const {
     bool any = false;
     for (const RecordText& row : rows_) {
         if (row.Field(field) == key) {

@@ -45,12 +45,12 @@ QWidget* Window::Form() const { return form_.data(); }
 QString Window::Caption() const { return form_ ? form_->windowTitle() : QString(); }
 
 void Window::Create() {
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::CustomizeWindowHint;
     switch (design_.frame) {
-    case Frame::Sizable: flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint; break;
-    case Frame::SizableNoMaximise: flags |= Qt::WindowMinimizeButtonHint; break;
-    case Frame::FixedDialog: flags = (flags & ~Qt::Window) | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+        case Frame::Sizable: flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint; break;
+        case Frame::SizableNoMaximise: flags |= Qt::WindowMinimizeButtonHint; break;
+        case Frame::FixedDialog: flags = (flags & ~Qt::Window) | Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
     }
     auto* form = new FormWidget(*this, Owner(), flags);
     form->setObjectName(QString::fromUtf8(design_.className));
@@ -58,10 +58,8 @@ void Window::Create() {
     form->setWindowIcon(ProgramIcon());
     form->setFont(VerdanaFont({}));
     const QSize client(Pixels(design_.width), Pixels(design_.height));
-    if (design_.frame == Frame::FixedDialog)
-        form->setFixedSize(client);
-    else
-        form->resize(client);
+    if (design_.frame == Frame::FixedDialog) form->setFixedSize(client);
+    else form->resize(client);
     form_ = form;
     CreateControls(form);
     Load();

@@ -13,9 +13,9 @@
 namespace shell {
 
 enum class Frame {
-    Sizable,             // resizable, minimise and maximise buttons
-    SizableNoMaximise,   // resizable, minimise button only
-    FixedDialog,         // fixed size, no minimise or maximise, not in the task bar
+    Sizable,            // resizable, minimise and maximise buttons
+    SizableNoMaximise,  // resizable, minimise button only
+    FixedDialog,        // fixed size, no minimise or maximise, not in the task bar
 };
 
 struct Design {

@@ -29,15 +29,14 @@ inline QStringList FieldOf(const QStringList& rows, int field) {
 // The nine value labels in the order Berry fills them.
 inline QStringList BerryValues(frmBerryDex& w) {
     auto& c = ControlsOf(w);
-    return {c.lblSize.Text(),     c.lblFirm.Text(),     c.lblTaste.Text(),  c.lblGrowthTime.Text(),
-            c.lblHarvest.Text(),  c.lblLocation.Text(), c.lblObtained.Text(), c.lblEffect.Text(),
-            c.lblBerryPowder.Text()};
+    return {c.lblSize.Text(),     c.lblFirm.Text(),     c.lblTaste.Text(),  c.lblGrowthTime.Text(), c.lblHarvest.Text(),
+            c.lblLocation.Text(), c.lblObtained.Text(), c.lblEffect.Text(), c.lblBerryPowder.Text()};
 }
 
 // lblName, then the eight value labels in the order Check fills them.
 inline QStringList NatureValues(frmNatures& w) {
     auto& c = ControlsOf(w);
-    return {c.lblName.Text(), c.lblPP.Text(),     c.lblPS.Text(),      c.lblNP.Text(),     c.lblNS.Text(),
+    return {c.lblName.Text(),   c.lblPP.Text(),      c.lblPS.Text(),      c.lblNP.Text(),    c.lblNS.Text(),
             c.lblAttack.Text(), c.lblDefence.Text(), c.lblSupport.Text(), c.lblChange.Text()};
 }
 

@@ -29,19 +29,36 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("Cheri") << "#1 Cheri Berry"
-                               << QStringList{"0.8\"", "Soft", "Spicey", "12 hours", "1 to 3",
+                               << QStringList{"0.8\"",
+                                              "Soft",
+                                              "Spicey",
+                                              "12 hours",
+                                              "1 to 3",
                                               "Lilycove City (Gentleman in the North Eastern part of Lilycove) / "
                                               "Routes 103, 104, 123",
-                                              "S.S. Anne/Pickup ability", "Eliminates the Paralyze Condition", "20"};
+                                              "S.S. Anne/Pickup ability",
+                                              "Eliminates the Paralyze Condition",
+                                              "20"};
         QTest::newRow("Enigma") << "#43 Enigma Berry"
-                                << QStringList{"???\"", "???", "Bitter, Sweet, Sour, Dry, Spicey", "96 hours", "1 to 2",
-                                               "Currently Unknown", "Currently Unknown",
-                                               "Grows into a Berry Tree when planted. Used only for Pokéblocks!,", "1000"};
+                                << QStringList{"???\"",
+                                               "???",
+                                               "Bitter, Sweet, Sour, Dry, Spicey",
+                                               "96 hours",
+                                               "1 to 2",
+                                               "Currently Unknown",
+                                               "Currently Unknown",
+                                               "Grows into a Berry Tree when planted. Used only for Pokéblocks!,",
+                                               "1000"};
         QTest::newRow("Hondew") << "#24 Hondew Berry"
-                                << QStringList{"6.4\"", "Hard", "Spicey, Dry Bitter", "12 hours", "1 to 6",
+                                << QStringList{"6.4\"",
+                                               "Hard",
+                                               "Spicey, Dry Bitter",
+                                               "12 hours",
+                                               "1 to 6",
                                                "Sootopolis City / Routes 119, 123 - Berry Master",
                                                "Dodrio Berry Picking Prize",
-                                               "Grows into a berry tree when planted. Used for Pokéblocks only!", "100"};
+                                               "Grows into a berry tree when planted. Used for Pokéblocks only!",
+                                               "100"};
     }
     void choosingShowsTheBerry() {
         QFETCH(QString, key);
@@ -63,7 +80,8 @@ private slots:
         for (int i = 0; i < 43; ++i) {
             c.cboBerrys.SetText(c.cboBerrys.List(i));
             const QStringList f = rows[i].split('@');
-            QCOMPARE(BerryValues(p.berryDex), (QStringList{f[1] + '"', f[2], f[3], f[4] + " hours", f[5], f[6], f[7], f[8], f[9]}));
+            QCOMPARE(BerryValues(p.berryDex),
+                     (QStringList{f[1] + '"', f[2], f[3], f[4] + " hours", f[5], f[6], f[7], f[8], f[9]}));
         }
         c.cboBerrys.SetText("#1 Cheri Berry");
         const QStringList cheri = BerryValues(p.berryDex);
@@ -99,8 +117,12 @@ private slots:
     void design_data() {
         AddControlColumn();
         const auto label = [](const char* name, const char* caption, QRect place, bool border) {
-            AddControlRow({.name = name, .place = place, .caption = QString::fromUtf8(caption),
-                           .font = Verdana{std::nullopt, true}, .border = border, .kind = "QLabel"});
+            AddControlRow({.name = name,
+                           .place = place,
+                           .caption = QString::fromUtf8(caption),
+                           .font = Verdana{std::nullopt, true},
+                           .border = border,
+                           .kind = "QLabel"});
         };
         label("lblName", "", QRect(24, 56, 153, 25), true);
         label("BerryPowder", "Max Berry Powder", QRect(184, 56, 137, 25), true);

@@ -8,7 +8,7 @@
 namespace {
 QStringList BerryDexValues(frmBerryDex& w) {
     auto& c = ControlsOf(w);
-    return {c.lblSize.Text(), c.lblFirm.Text(), c.lblTaste.Text(), c.lblGrowthTime.Text(), c.lblHarvest.Text(),
+    return {c.lblSize.Text(),     c.lblFirm.Text(),     c.lblTaste.Text(),  c.lblGrowthTime.Text(), c.lblHarvest.Text(),
             c.lblLocation.Text(), c.lblObtained.Text(), c.lblEffect.Text(), c.lblBerryPowder.Text()};
 }
 
@@ -40,11 +40,16 @@ private slots:
     void samePair_data() {
         QTest::addColumn<QString>("berryDexKey");
         QTest::addColumn<QString>("pokeblockKey");
-        QTest::newRow("Cheri") << "#1 Cheri Berry" << "#01 Cheri Berry";
-        QTest::newRow("Lum") << "#9 Lum Berry" << "#09 Lum Berry";
-        QTest::newRow("Sitrus") << "#10 Sitrus Berry" << "#10 Sitrus Berry";
-        QTest::newRow("Pinap") << "#20 Pinap Berry" << "#20 Pinap Berry";
-        QTest::newRow("Enigma") << "#43 Enigma Berry" << "#43 Enigma Berry";
+        QTest::newRow("Cheri") << "#1 Cheri Berry"
+                               << "#01 Cheri Berry";
+        QTest::newRow("Lum") << "#9 Lum Berry"
+                             << "#09 Lum Berry";
+        QTest::newRow("Sitrus") << "#10 Sitrus Berry"
+                                << "#10 Sitrus Berry";
+        QTest::newRow("Pinap") << "#20 Pinap Berry"
+                               << "#20 Pinap Berry";
+        QTest::newRow("Enigma") << "#43 Enigma Berry"
+                                << "#43 Enigma Berry";
     }
 
     // Each window is first shown with another berry, so a link that found nothing would

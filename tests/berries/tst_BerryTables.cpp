@@ -48,12 +48,12 @@ private slots:
     void keysInBerryNumberOrder() {
         QFETCH(QString, table);
         const QStringList keys = FieldOf(Named(table).rows, 0);
-        const QStringList names = {"Cheri", "Chesto", "Pecha", "Rawst", "Aspear", "Leppa", "Oran", "Persim",
-                                   "Lum", "Sitrus", "Figy", "Wiki", "Mago", "Aguav", "Iapapa", "Razz", "Bluk",
-                                   "Nanab", "Wepear", "Pinap", "Pomeg", "Kelpsy", "Qualot", "Hondew", "Grepa",
-                                   "Tamato", "Cornn", "Magost", "Rabuta", "Nomel", "Spelon", "Pamtre", "Watmel",
-                                   "Durin", "Belue", "Leichi", "Ganlon", "Salac", "Petaya", "Apicot", "Lansat",
-                                   "Starf", "Enigma"};
+        const QStringList names = {"Cheri",  "Chesto", "Pecha",  "Rawst",  "Aspear", "Leppa",  "Oran",   "Persim",
+                                   "Lum",    "Sitrus", "Figy",   "Wiki",   "Mago",   "Aguav",  "Iapapa", "Razz",
+                                   "Bluk",   "Nanab",  "Wepear", "Pinap",  "Pomeg",  "Kelpsy", "Qualot", "Hondew",
+                                   "Grepa",  "Tamato", "Cornn",  "Magost", "Rabuta", "Nomel",  "Spelon", "Pamtre",
+                                   "Watmel", "Durin",  "Belue",  "Leichi", "Ganlon", "Salac",  "Petaya", "Apicot",
+                                   "Lansat", "Starf",  "Enigma"};
         const int width = table == "BerryTable" ? 0 : 2;
         for (int i = 0; i < 43; ++i)
             QCOMPARE(keys[i], QString("#%1 %2 Berry").arg(i + 1, width, 10, QLatin1Char('0')).arg(names[i]));
@@ -63,36 +63,58 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("rows");
-        const QList<std::pair<const char*, int>> firmness = {{"Soft", 11}, {"Very Soft", 2}, {"Hard", 12},
+        const QList<std::pair<const char*, int>> firmness = {{"Soft", 11},     {"Very Soft", 2},  {"Hard", 12},
                                                              {"Very Hard", 9}, {"Super Hard", 8}, {"???", 1}};
         for (const auto& [v, n] : firmness) QTest::addRow("firmness %s", v) << 2 << v << n;
         const QList<std::pair<const char*, int>> growth = {{"4", 5},  {"12", 13}, {"16", 1}, {"24", 10},
                                                            {"48", 1}, {"72", 5},  {"96", 8}};
         for (const auto& [v, n] : growth) QTest::addRow("growth %s", v) << 4 << v << n;
-        const QList<std::pair<const char*, int>> harvest = {{"1 to 2", 14}, {"1 to 3", 14}, {"1 to 4", 5}, {"1 to 6", 10}};
+        const QList<std::pair<const char*, int>> harvest = {
+            {"1 to 2", 14}, {"1 to 3", 14}, {"1 to 4", 5}, {"1 to 6", 10}};
         for (const auto& [v, n] : harvest) QTest::addRow("harvest %s", v) << 5 << v << n;
-        const QList<std::pair<const char*, int>> frlg = {
-            {"S.S. Anne/Pickup ability", 3}, {"Pickup ability", 4}, {"Pokémon Jump Prize", 7},
-            {"Pokémon Jump Prize/Berry Forest", 1}, {"Dodrio Berry Picking Prize", 20},
-            {"Trade from Ruby/Sapphire", 5}, {"Currently Unknown", 3}};
+        const QList<std::pair<const char*, int>> frlg = {{"S.S. Anne/Pickup ability", 3},
+                                                         {"Pickup ability", 4},
+                                                         {"Pokémon Jump Prize", 7},
+                                                         {"Pokémon Jump Prize/Berry Forest", 1},
+                                                         {"Dodrio Berry Picking Prize", 20},
+                                                         {"Trade from Ruby/Sapphire", 5},
+                                                         {"Currently Unknown", 3}};
         for (const auto& [v, n] : frlg) QTest::addRow("FR/LG %s", v) << 7 << QString::fromUtf8(v) << n;
-        const QList<std::pair<const char*, int>> powder = {{"20", 5},  {"30", 5},  {"50", 5},  {"70", 5},
-                                                           {"100", 5}, {"150", 5}, {"250", 5}, {"500", 5},
-                                                           {"700", 2}, {"1000", 1}};
+        const QList<std::pair<const char*, int>> powder = {{"20", 5},  {"30", 5},  {"50", 5},  {"70", 5},  {"100", 5},
+                                                           {"150", 5}, {"250", 5}, {"500", 5}, {"700", 2}, {"1000", 1}};
         for (const auto& [v, n] : powder) QTest::addRow("powder %s", v) << 9 << v << n;
-        const QList<std::pair<const char*, int>> taste = {
-            {"Spicey", 2}, {"Dry", 2}, {"Sweet", 2}, {"Bitter", 2}, {"Sour", 2},
-            {"Sweet, Bitter, Sour or Spicey", 1}, {"Sweet, Sour, Bitter, Dry or Spicey", 4}, {"Spicey, Dry", 3},
-            {"Dry, Sweet", 4}, {"Sweet, Bitter", 2}, {"Bitter, Sour", 3}, {"Spicey, Sour", 3},
-            {"Spicey, Sweet, Bitter", 1}, {"Dry, Bitter, Sour", 1}, {"Spicey, Sweet, Sour", 1},
-            {"Spicey, Dry Bitter", 1}, {"Dry, Sweet, Sour", 1}, {"Spicey, Sour, Sweet", 1}, {"Dry, Bitter", 1},
-            {"Sweet, Sour", 1}, {"Spicey, Bitter", 1}, {"Dry, Sour", 1}, {"Bitter, Sweet, Sour, Dry, Spicey", 3}};
+        const QList<std::pair<const char*, int>> taste = {{"Spicey", 2},
+                                                          {"Dry", 2},
+                                                          {"Sweet", 2},
+                                                          {"Bitter", 2},
+                                                          {"Sour", 2},
+                                                          {"Sweet, Bitter, Sour or Spicey", 1},
+                                                          {"Sweet, Sour, Bitter, Dry or Spicey", 4},
+                                                          {"Spicey, Dry", 3},
+                                                          {"Dry, Sweet", 4},
+                                                          {"Sweet, Bitter", 2},
+                                                          {"Bitter, Sour", 3},
+                                                          {"Spicey, Sour", 3},
+                                                          {"Spicey, Sweet, Bitter", 1},
+                                                          {"Dry, Bitter, Sour", 1},
+                                                          {"Spicey, Sweet, Sour", 1},
+                                                          {"Spicey, Dry Bitter", 1},
+                                                          {"Dry, Sweet, Sour", 1},
+                                                          {"Spicey, Sour, Sweet", 1},
+                                                          {"Dry, Bitter", 1},
+                                                          {"Sweet, Sour", 1},
+                                                          {"Spicey, Bitter", 1},
+                                                          {"Dry, Sour", 1},
+                                                          {"Bitter, Sweet, Sour, Dry, Spicey", 3}};
         for (const auto& [v, n] : taste) QTest::addRow("taste %s", v) << 3 << v << n;
         const QList<std::pair<const char*, int>> places = {
             {"Sootopolis City / Route 123 - Berry Master", 8},
             {"Route 120 (Rare-Berry Girl in South Western part of Route 120)", 4},
-            {"Attatched to Promotional Jirachi", 2}, {"Download from PokéCoupon on Colosseum", 2},
-            {"Currently Unknown", 3}, {"Mirage Island", 1}, {"Route 123 - Berry Master - GREAT BATTLE", 1},
+            {"Attatched to Promotional Jirachi", 2},
+            {"Download from PokéCoupon on Colosseum", 2},
+            {"Currently Unknown", 3},
+            {"Mirage Island", 1},
+            {"Route 123 - Berry Master - GREAT BATTLE", 1},
             {"Sootopolis City / Routes 119, 123", 1}};
         for (const auto& [v, n] : places) QTest::addRow("RSE %s", v) << 6 << QString::fromUtf8(v) << n;
         QTest::newRow("effect for Pokéblocks only") << 8 << Pokeblocks << 20;
@@ -122,8 +144,8 @@ private slots:
 
     // Sizes are plain decimals with at most one decimal, whole numbers without a point.
     void sizesAreTheListedNumbers() {
-        const QStringList listed = {"0.8", "1.1", "1.3", "1.4", "1.6", "1.9", "2",   "2.5", "2.9", "3",   "3.1",
-                                    "3.7", "3.8", "3.9", "4.3", "4.4", "4.5", "4.7", "5",   "5.2", "5.3", "5.9",
+        const QStringList listed = {"0.8", "1.1", "1.3", "1.4", "1.6", "1.9", "2",   "2.5", "2.9", "3",    "3.1",
+                                    "3.7", "3.8", "3.9", "4.3", "4.4", "4.5", "4.7", "5",   "5.2", "5.3",  "5.9",
                                     "6",   "6.4", "7.9", "8.8", "8.9", "9.3", "9.6", "9.8", "11",  "11.2", "11.8"};
         const QStringList sizes = FieldOf(RowTexts(BerryTableRows()), 1);
         for (const QString& size : sizes) QVERIFY2(listed.contains(size) || size == "???", qPrintable(size));
@@ -178,14 +200,16 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Cheri") << "BerryTable" << 1
-                               << "#1 Cheri Berry@0.8@Soft@Spicey@12@1 to 3@Lilycove City (Gentleman in the North Eastern "
-                                  "part of Lilycove) / Routes 103, 104, 123@S.S. Anne/Pickup ability@Eliminates the "
-                                  "Paralyze Condition@20";
-        QTest::newRow("Hondew") << "BerryTable" << 24
-                                << "#24 Hondew Berry@6.4@Hard@Spicey, Dry Bitter@12@1 to 6@Sootopolis City / Routes 119, "
-                                   "123 - Berry Master@Dodrio Berry Picking Prize@Grows into a berry tree when planted. "
-                                   "Used for Pokéblocks only!@100";
+        QTest::newRow("Cheri")
+            << "BerryTable" << 1
+            << "#1 Cheri Berry@0.8@Soft@Spicey@12@1 to 3@Lilycove City (Gentleman in the North Eastern "
+               "part of Lilycove) / Routes 103, 104, 123@S.S. Anne/Pickup ability@Eliminates the "
+               "Paralyze Condition@20";
+        QTest::newRow("Hondew")
+            << "BerryTable" << 24
+            << "#24 Hondew Berry@6.4@Hard@Spicey, Dry Bitter@12@1 to 6@Sootopolis City / Routes 119, "
+               "123 - Berry Master@Dodrio Berry Picking Prize@Grows into a berry tree when planted. "
+               "Used for Pokéblocks only!@100";
         QTest::newRow("Leichi") << "BerryTable" << 36
                                 << "#36 Leichi Berry@4.4@Very Hard@Spicey, Sour, Sweet@96@1 to 2@Mirage Island@Trade "
                                    "from Ruby/Sapphire@Raises Attack when HP is Low!@500";
@@ -231,8 +255,8 @@ private slots:
         QSet<QString> colours;
         for (int field = 1; field <= 3; ++field)
             for (const QString& colour : FieldOf(rows, field)) colours.insert(colour);
-        const QSet<QString> twelve = {"Blue", "Brown", "Gold", "Gray", "Green", "Indigo",
-                                      "LiteBlue", "Olive", "Pink", "Purple", "Red", "Yellow"};
+        const QSet<QString> twelve = {"Blue",     "Brown", "Gold", "Gray",   "Green", "Indigo",
+                                      "LiteBlue", "Olive", "Pink", "Purple", "Red",   "Yellow"};
         QCOMPARE(colours, twelve);
     }
 

@@ -15,10 +15,10 @@ private slots:
         QVERIFY(p.natures.Shown());
         QCOMPARE(p.natures.Form()->windowTitle(), QString("Pokémon Natures"));
         auto& c = ControlsOf(p.natures);
-        const QStringList names = {"Hardy",   "Lonely", "Adamant", "Naughty", "Brave",  "Bold",   "Docile",
-                                   "Impish",  "Lax",    "Relaxed", "Modest",  "Mild",   "Bashful", "Rash",
-                                   "Quiet",   "Calm",   "Gentle",  "Careful", "Quirky", "Sassy",  "Timid",
-                                   "Hasty",   "Jolly",  "Naïve",   "Serious"};
+        const QStringList names = {"Hardy",  "Lonely", "Adamant", "Naughty", "Brave",  "Bold",    "Docile",
+                                   "Impish", "Lax",    "Relaxed", "Modest",  "Mild",   "Bashful", "Rash",
+                                   "Quiet",  "Calm",   "Gentle",  "Careful", "Quirky", "Sassy",   "Timid",
+                                   "Hasty",  "Jolly",  "Naïve",   "Serious"};
         QCOMPARE(ListItems(c.cboNature), names);
         QCOMPARE(c.cboNature.ListIndex(), -1);
         QCOMPARE(NatureValues(p.natures), QStringList(9, QString()));
@@ -27,32 +27,35 @@ private slots:
     void natureShowsItsEffects_data() {
         QTest::addColumn<QString>("nature");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Hardy, neutral") << "Hardy"
-                                        << QStringList{"All equal", "All Stats equal", "All equal", "All Stats equal",
-                                                       "2", "-2", "0", "None"};
+        QTest::newRow("Hardy, neutral") << "Hardy" << QStringList{"All equal", "All Stats equal",
+                                                                  "All equal", "All Stats equal",
+                                                                  "2",         "-2",
+                                                                  "0",         "None"};
         QTest::newRow("Lonely") << "Lonely"
                                 << QStringList{"Spicey (Cool)", "Attack", "Sour (Yellow)", "Defence", "-1", "0", "2",
                                                "Attack"};
-        QTest::newRow("Adamant, all basic") << "Adamant"
-                                            << QStringList{"Spicey (Cool)", "Attack", "Dry (Blue)", "Special Attack",
-                                                           "0", "0", "0", "Attack"};
-        QTest::newRow("Rash") << "Rash"
-                              << QStringList{"Dry (Beauty)", "Special Attack", "Bitter (Green)", "Special Defence", "0",
-                                             "-2", "2", "Support"};
+        QTest::newRow("Adamant, all basic")
+            << "Adamant"
+            << QStringList{"Spicey (Cool)", "Attack", "Dry (Blue)", "Special Attack", "0", "0", "0", "Attack"};
+        QTest::newRow("Rash")
+            << "Rash"
+            << QStringList{"Dry (Beauty)", "Special Attack", "Bitter (Green)", "Special Defence", "0", "-2", "2",
+                           "Support"};
         QTest::newRow("Quiet dislikes Sweet, not Bitter")
             << "Quiet"
             << QStringList{"Dry (Beauty)", "Special Attack", "Sweet (Pink)", "Speed", "2", "-1", "-1", "None"};
         QTest::newRow("Naïve, with its diaeresis")
-            << "Naïve" << QStringList{"Sweet (Cute)", "Speed", "Bitter (Green)", "Special Defence", "2", "-1", "-1", "None"};
+            << "Naïve"
+            << QStringList{"Sweet (Cute)", "Speed", "Bitter (Green)", "Special Defence", "2", "-1", "-1", "None"};
         QTest::newRow("Calm") << "Calm"
-                              << QStringList{"Bitter (Smart)", "Special Defence", "Spicey (Red)", "Attack", "1", "2",
-                                             "-2", "Defence"};
-        QTest::newRow("Timid") << "Timid"
-                               << QStringList{"Sweet (Cute)", "Speed", "Spicey (Red)", "Attack", "2", "-2", "0",
-                                              "Support"};
-        QTest::newRow("Serious, the last") << "Serious"
-                                           << QStringList{"All equal", "All Stats equal", "All equal",
-                                                          "All Stats equal", "0", "-2", "2", "None"};
+                              << QStringList{
+                                     "Bitter (Smart)", "Special Defence", "Spicey (Red)", "Attack", "1", "2", "-2",
+                                     "Defence"};
+        QTest::newRow("Timid") << "Timid" << QStringList{"Sweet (Cute)", "Speed", "Spicey (Red)", "Attack", "2",
+                                                         "-2",           "0",     "Support"};
+        QTest::newRow("Serious, the last")
+            << "Serious"
+            << QStringList{"All equal", "All Stats equal", "All equal", "All Stats equal", "0", "-2", "2", "None"};
     }
     void natureShowsItsEffects() {
         QFETCH(QString, nature);
@@ -70,7 +73,7 @@ private slots:
         c.cboNature.SetText("Brave");
         c.cboNature.SetText("Bashful");
         QCOMPARE(NatureValues(p.natures), (QStringList{"Bashful", "All equal", "All Stats equal", "All equal",
-                                                 "All Stats equal", "0", "2", "-2", "None"}));
+                                                       "All Stats equal", "0", "2", "-2", "None"}));
     }
 
     void legend() {
@@ -79,8 +82,12 @@ private slots:
         const QString legend = QString("Move Tendancies for Battle Palace") + QString(22, ' ') +
                                "2 = Favourtite, 0 = Basic, -2 = Least Favourite";
         QCOMPARE(legend.size(), 102);
-        CheckControls(p.natures.Form(), {{.name = "Label2", .place = QRect(8, 248, 345, 33), .caption = legend,
-                                          .border = false, .centred = true, .kind = "QLabel"}});
+        CheckControls(p.natures.Form(), {{.name = "Label2",
+                                          .place = QRect(8, 248, 345, 33),
+                                          .caption = legend,
+                                          .border = false,
+                                          .centred = true,
+                                          .kind = "QLabel"}});
         QCOMPARE(p.natures.Form()->size(), QSize(361, 365));
     }
 };

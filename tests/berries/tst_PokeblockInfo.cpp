@@ -6,8 +6,8 @@
 #include "support/TestMain.h"
 
 namespace {
-const QStringList Colours = {"Black", "Blue",  "Brown",  "Gold",  "Gray",  "Green", "Indigo",
-                             "LiteBlue", "Olive", "Pink", "Purple", "Red", "White", "Yellow"};
+const QStringList Colours = {"Black",    "Blue",  "Brown", "Gold",   "Gray", "Green", "Indigo",
+                             "LiteBlue", "Olive", "Pink",  "Purple", "Red",  "White", "Yellow"};
 }  // namespace
 
 class PokeblockInfoTest : public QObject {
@@ -34,7 +34,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("Chesto") << "#02 Chesto Berry" << QStringList{"Blue", "Blue", "Blue", "11 to 23"};
         QTest::newRow("Tamato") << "#26 Tamato Berry" << QStringList{"Purple", "Purple", "Purple", "24 to 49"};
-        QTest::newRow("Persim, three colours") << "#08 Persim Berry" << QStringList{"Pink", "Brown", "Purple", "11 to 23"};
+        QTest::newRow("Persim, three colours")
+            << "#08 Persim Berry" << QStringList{"Pink", "Brown", "Purple", "11 to 23"};
         QTest::newRow("Leichi") << "#36 Leichi Berry" << QStringList{"Gold", "Gold", "Gold", "60+"};
         QTest::newRow("Lansat") << "#41 Lansat Berry" << QStringList{"Red", "Purple", "Purple", "1 to 10"};
         QTest::newRow("Pinap") << "#20 Pinap Berry" << QStringList{"Purple", "Indigo", "Brown", "11 to 23"};
@@ -66,11 +67,16 @@ private slots:
             << "Black"
             << "Make this thin-flavoured, low-level Pokéblock by putting two or more of the same type of Berry in the "
                "Berry Blender";
-        QTest::newRow("White, made by no berry") << "White" << "This Pokéblock is made of four tastes and raises four stats";
-        QTest::newRow("Pink, as written") << "Pink" << "The sweet taste raises a Pokémon'a Cuteness";
-        QTest::newRow("Gray") << "Gray" << "Blend of three tastes. Raises three stats.";
-        QTest::newRow("LiteBlue") << "LiteBlue" << "The strong bitter taste increases a Pokémon's Smartness";
-        QTest::newRow("Yellow, the last") << "Yellow" << "This sour tasting Pokéblock raises a Pokémon's Toughness";
+        QTest::newRow("White, made by no berry") << "White"
+                                                 << "This Pokéblock is made of four tastes and raises four stats";
+        QTest::newRow("Pink, as written") << "Pink"
+                                          << "The sweet taste raises a Pokémon'a Cuteness";
+        QTest::newRow("Gray") << "Gray"
+                              << "Blend of three tastes. Raises three stats.";
+        QTest::newRow("LiteBlue") << "LiteBlue"
+                                  << "The strong bitter taste increases a Pokémon's Smartness";
+        QTest::newRow("Yellow, the last") << "Yellow"
+                                          << "This sour tasting Pokéblock raises a Pokémon's Toughness";
     }
     void colourShowsItsEffect() {
         QFETCH(QString, colour);
@@ -138,8 +144,12 @@ private slots:
     void design_data() {
         AddControlColumn();
         const auto label = [](const char* name, const char* caption, QRect place, bool border, bool centred) {
-            AddControlRow({.name = name, .place = place, .caption = QString::fromUtf8(caption), .border = border,
-                           .centred = centred, .kind = "QLabel"});
+            AddControlRow({.name = name,
+                           .place = place,
+                           .caption = QString::fromUtf8(caption),
+                           .border = border,
+                           .centred = centred,
+                           .kind = "QLabel"});
         };
         label("lblTitle", "Select a Berry to see what Pokéblock you could get", QRect(16, 8, 417, 17), false, false);
         label("lblName", "", QRect(192, 40, 241, 25), true, true);

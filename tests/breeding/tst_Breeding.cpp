@@ -49,12 +49,11 @@ private slots:
     void design_data() {
         AddControlColumn();
         // points 0: the toolkit's own font. A list starts empty.
-        const auto row = [](const char* name, const QString& text, QRect place, double points, bool bold, bool visible) {
+        const auto row = [](const char* name, const QString& text, QRect place, double points, bool bold,
+                            bool visible) {
             ControlRow control{.name = name, .place = place, .shown = visible};
-            if (QByteArray(name).startsWith("lst"))
-                control.items = 0;
-            else
-                control.caption = text;
+            if (QByteArray(name).startsWith("lst")) control.items = 0;
+            else control.caption = text;
             control.font = points == 0 ? ControlFont(ToolkitFont{}) : ControlFont(Verdana{points, bold});
             AddControlRow(control);
         };

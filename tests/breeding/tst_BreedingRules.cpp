@@ -111,8 +111,7 @@ private slots:
             << 0 << 5 << QStringList{"Legendary", "Groudon, Kyogre and Regice", "some genderless", "Ditto"}
             << QStringList{"because they have no gender"};
         QTest::newRow("moves: inherited level-up moves")
-            << 2 << 5 << QStringList{"both parents know it", "TMs come from the father"}
-            << QStringList{"male parent"};
+            << 2 << 5 << QStringList{"both parents know it", "TMs come from the father"} << QStringList{"male parent"};
         QTest::newRow("moves: what both parents pass on")
             << 2 << 8 << QStringList{"both parents know", "TM that the father knows"} << QStringList{};
     }
@@ -139,8 +138,12 @@ private slots:
         AddControlColumn();
         // Every label here has a single border and wraps; the rules' own texts are checked above.
         const auto label = [](const char* name, std::optional<QString> caption, QRect place, double points) {
-            AddControlRow({.name = name, .place = place, .caption = caption, .font = Verdana{points, true},
-                           .border = true, .wordWrap = true});
+            AddControlRow({.name = name,
+                           .place = place,
+                           .caption = caption,
+                           .font = Verdana{points, true},
+                           .border = true,
+                           .wordWrap = true});
         };
         const auto button = [](const char* name, const QString& caption, QRect place, double points) {
             AddControlRow({.name = name, .place = place, .caption = caption, .font = Verdana{points, true}});

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "breeding/Tables.h"
-#include "support/TestMain.h"
 #include "support/Tables.h"
+#include "support/TestMain.h"
 
 namespace {
 // Fields 3, 4 and 5 hold the flags of Ruby/Sapphire/Emerald, Colosseum and Fire Red/Leaf Green.
@@ -18,10 +18,8 @@ int InOrder(const QStringList& names) {
         auto at = std::lower_bound(tails.begin(), tails.end(), name, [](const QString& a, const QString& b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
-        if (at == tails.end())
-            tails << name;
-        else
-            *at = name;
+        if (at == tails.end()) tails << name;
+        else *at = name;
     }
     return int(tails.size());
 }
@@ -271,7 +269,8 @@ private slots:
         QCOMPARE(QSet<QString>(rows.keyBegin(), rows.keyEnd()), QSet<QString>(answer.keyBegin(), answer.keyEnd()));
         for (auto it = rows.begin(); it != rows.end(); ++it)
             for (const RecordText* row : it.value()) {
-                const QString written = QStringList{row->Field(1), row->Field(3), row->Field(4), row->Field(5)}.join(' ');
+                const QString written =
+                    QStringList{row->Field(1), row->Field(3), row->Field(4), row->Field(5)}.join(' ');
                 QVERIFY2(written == answer[it.key()], qPrintable(row->Text() + " against " + answer[it.key()]));
             }
     }
@@ -281,16 +280,26 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("into");
         QTest::addColumn<int>("field");
-        QTest::newRow("Eevee, Flareon, Colosseum") << "133" << "136" << int(Colosseum);
-        QTest::newRow("Eevee, Vaporeon, Colosseum") << "133" << "134" << int(Colosseum);
-        QTest::newRow("Feebas, Milotic, RSE") << "349" << "350" << int(RSE);
-        QTest::newRow("Feebas, Milotic, FR/LG") << "349" << "350" << int(FRLG);
-        QTest::newRow("Shellder, Cloyster, RSE") << "090" << "091" << int(RSE);
-        QTest::newRow("Shellder, Cloyster, FR/LG") << "090" << "091" << int(FRLG);
-        QTest::newRow("Beldum, Metang, Colosseum") << "374" << "375" << int(Colosseum);
-        QTest::newRow("Metang, Metagross, Colosseum") << "375" << "376" << int(Colosseum);
-        QTest::newRow("Teddiursa, Ursaring, FR/LG") << "216" << "217" << int(FRLG);
-        QTest::newRow("Pineco, Forretress, FR/LG") << "204" << "205" << int(FRLG);
+        QTest::newRow("Eevee, Flareon, Colosseum") << "133"
+                                                   << "136" << int(Colosseum);
+        QTest::newRow("Eevee, Vaporeon, Colosseum") << "133"
+                                                    << "134" << int(Colosseum);
+        QTest::newRow("Feebas, Milotic, RSE") << "349"
+                                              << "350" << int(RSE);
+        QTest::newRow("Feebas, Milotic, FR/LG") << "349"
+                                                << "350" << int(FRLG);
+        QTest::newRow("Shellder, Cloyster, RSE") << "090"
+                                                 << "091" << int(RSE);
+        QTest::newRow("Shellder, Cloyster, FR/LG") << "090"
+                                                   << "091" << int(FRLG);
+        QTest::newRow("Beldum, Metang, Colosseum") << "374"
+                                                   << "375" << int(Colosseum);
+        QTest::newRow("Metang, Metagross, Colosseum") << "375"
+                                                      << "376" << int(Colosseum);
+        QTest::newRow("Teddiursa, Ursaring, FR/LG") << "216"
+                                                    << "217" << int(FRLG);
+        QTest::newRow("Pineco, Forretress, FR/LG") << "204"
+                                                   << "205" << int(FRLG);
     }
     void evolvedFormsNeedTheirPreEvolution() {
         QFETCH(QString, from);
@@ -307,11 +316,16 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("into");
         QTest::addColumn<int>("field");
-        QTest::newRow("Eevee, Flareon, Colosseum") << "133" << "136" << int(Colosseum);
-        QTest::newRow("Feebas, Milotic, RSE") << "349" << "350" << int(RSE);
-        QTest::newRow("Feebas, Milotic, FR/LG") << "349" << "350" << int(FRLG);
-        QTest::newRow("Shellder, Cloyster, RSE") << "090" << "091" << int(RSE);
-        QTest::newRow("Shellder, Cloyster, FR/LG") << "090" << "091" << int(FRLG);
+        QTest::newRow("Eevee, Flareon, Colosseum") << "133"
+                                                   << "136" << int(Colosseum);
+        QTest::newRow("Feebas, Milotic, RSE") << "349"
+                                              << "350" << int(RSE);
+        QTest::newRow("Feebas, Milotic, FR/LG") << "349"
+                                                << "350" << int(FRLG);
+        QTest::newRow("Shellder, Cloyster, RSE") << "090"
+                                                 << "091" << int(RSE);
+        QTest::newRow("Shellder, Cloyster, FR/LG") << "090"
+                                                   << "091" << int(FRLG);
     }
     void evolutionLinesListedTogether() {
         QFETCH(QString, from);
@@ -334,7 +348,8 @@ private slots:
     }
     void notObtainableInFireRedLeafGreen() {
         QFETCH(QString, dex);
-        for (const RecordText* row : byDex().value(dex)) QVERIFY2(GameFlagIs(row->Field(FRLG), 0), qPrintable(row->Text()));
+        for (const RecordText* row : byDex().value(dex))
+            QVERIFY2(GameFlagIs(row->Field(FRLG), 0), qPrintable(row->Text()));
     }
 
     void genderlessOutsideDitto() {

@@ -105,15 +105,33 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("beforeLast");
-        QTest::newRow("Balls") << "Balls" << 12 << "Dive Ball" << "Nest Ball" << "Ultra Ball";
-        QTest::newRow("Exchange Items") << "Exchange Items" << 9 << "Big Mushroom" << "Yellow Shard" << "Tiny Mushroom";
-        QTest::newRow("Health Items") << "Health Items" << 35 << "Antidote" << "Sacred Ash" << "MooMoo Milk";
-        QTest::newRow("Helpful Items") << "Helpful Items" << 8 << "Black Flute" << "White Flute" << "Super Repel";
-        QTest::newRow("Hold Items") << "Hold Items" << 52 << "Amulet Coin" << "Yellow Scarf" << "White Herb";
-        QTest::newRow("Key") << "Key" << 90 << "Berry Pouch" << "Magma Emblem" << "Storage Key";
-        QTest::newRow("Mail") << "Mail" << 12 << "Bead Mail" << "Wood Mail" << "Wave Mail";
-        QTest::newRow("Skill Increasing Items") << "Skill Increasing Items" << 22 << "Calcium" << "Zinc" << "X Speed";
-        QTest::newRow("TMs and HMs") << "TMs and HMs" << 58 << "TM 1 - Focus Punch" << "HM 8 - Dive" << "HM 7 - Waterfall";
+        QTest::newRow("Balls") << "Balls" << 12 << "Dive Ball"
+                               << "Nest Ball"
+                               << "Ultra Ball";
+        QTest::newRow("Exchange Items") << "Exchange Items" << 9 << "Big Mushroom"
+                                        << "Yellow Shard"
+                                        << "Tiny Mushroom";
+        QTest::newRow("Health Items") << "Health Items" << 35 << "Antidote"
+                                      << "Sacred Ash"
+                                      << "MooMoo Milk";
+        QTest::newRow("Helpful Items") << "Helpful Items" << 8 << "Black Flute"
+                                       << "White Flute"
+                                       << "Super Repel";
+        QTest::newRow("Hold Items") << "Hold Items" << 52 << "Amulet Coin"
+                                    << "Yellow Scarf"
+                                    << "White Herb";
+        QTest::newRow("Key") << "Key" << 90 << "Berry Pouch"
+                             << "Magma Emblem"
+                             << "Storage Key";
+        QTest::newRow("Mail") << "Mail" << 12 << "Bead Mail"
+                              << "Wood Mail"
+                              << "Wave Mail";
+        QTest::newRow("Skill Increasing Items") << "Skill Increasing Items" << 22 << "Calcium"
+                                                << "Zinc"
+                                                << "X Speed";
+        QTest::newRow("TMs and HMs") << "TMs and HMs" << 58 << "TM 1 - Focus Punch"
+                                     << "HM 8 - Dive"
+                                     << "HM 7 - Waterfall";
     }
     void entriesPerType() {
         QFETCH(QString, type);
@@ -152,8 +170,8 @@ private slots:
                     << QStringList{"Used to Enter Right Side of Lab", place, "-"};
         }
         for (int index : {20, 33}) {
-            for (auto [game, place] : {std::pair{RSE, "Held Item (Milktank) Safari Zone(E)"}, {FRLG, "-"},
-                                       {Colosseum, "-"}})
+            for (auto [game, place] :
+                 {std::pair{RSE, "Held Item (Milktank) Safari Zone(E)"}, {FRLG, "-"}, {Colosseum, "-"}})
                 QTest::addRow("MooMoo Milk entry %d, %s", index + 1, qPrintable(game))
                     << game << "Health Items" << index << "MooMoo Milk" << QStringList{"Restores 100HP", place, "-"};
         }

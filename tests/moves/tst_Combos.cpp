@@ -31,15 +31,30 @@ private slots:
         AddControlColumn();
         // The explanation's text is checked on its own below; every label wraps.
         auto label = [](const char* name, std::optional<QString> caption, QRect place, double points, bool border) {
-            AddControlRow({.name = name, .place = place, .caption = caption, .font = Verdana{points, true},
-                           .border = border, .centred = false, .wordWrap = true, .shown = true});
+            AddControlRow({.name = name,
+                           .place = place,
+                           .caption = caption,
+                           .font = Verdana{points, true},
+                           .border = border,
+                           .centred = false,
+                           .wordWrap = true,
+                           .shown = true});
         };
         label("lblCombo", std::nullopt, PixelRect(360, 240, 5535, 1695), 8.25, true);
-        AddControlRow({.name = "cboStandby", .place = PixelRect(360, 2160, 3255, 360), .font = Verdana{9.75, true},
-                       .border = false, .centred = false, .shown = true});
+        AddControlRow({.name = "cboStandby",
+                       .place = PixelRect(360, 2160, 3255, 360),
+                       .font = Verdana{9.75, true},
+                       .border = false,
+                       .centred = false,
+                       .shown = true});
         label("lblStandby", "", PixelRect(360, 2640, 3255, 375), 12.0, true);
-        AddControlRow({.name = "cmdExit", .place = PixelRect(4440, 2640, 1455, 735), .caption = "Back to Contest MoveDex",
-                       .font = Verdana{9.75, true}, .border = false, .centred = false, .shown = true});
+        AddControlRow({.name = "cmdExit",
+                       .place = PixelRect(4440, 2640, 1455, 735),
+                       .caption = "Back to Contest MoveDex",
+                       .font = Verdana{9.75, true},
+                       .border = false,
+                       .centred = false,
+                       .shown = true});
         label("Label2", "Target Moves:-", PixelRect(360, 3120, 2175, 375), 12.0, true);
         label("lblTarget", "", PixelRect(360, 3600, 5535, 1695), 12.0, true);
     }
@@ -65,8 +80,9 @@ private slots:
     void explanation() {
         TestProgram p;
         const QString text = OpenCombos(p).lblCombo.Text();
-        QVERIFY(text.startsWith("In a Pokémon contest it is possible to use two moves in combination over two rounds "
-                                "to gain extra appeal points. "));
+        QVERIFY(
+            text.startsWith("In a Pokémon contest it is possible to use two moves in combination over two rounds "
+                            "to gain extra appeal points. "));
         QCOMPARE(text.size(), 395);
         QCOMPARE(text.count(". "), 4);
         QVERIFY(text.endsWith('.'));
@@ -85,7 +101,8 @@ private slots:
         QCOMPARE(items, sorted);
         QCOMPARE(items.first(), QString("Belly Drum"));
         QCOMPARE(items.last(), QString("Yawn"));
-        for (const char* misspelt : {"Clam Mind", "Sword Dance", "Defense Curl"}) QVERIFY2(items.contains(misspelt), misspelt);
+        for (const char* misspelt : {"Clam Mind", "Sword Dance", "Defense Curl"})
+            QVERIFY2(items.contains(misspelt), misspelt);
         QCOMPARE(c.cboStandby.ListIndex(), -1);
         QCOMPARE(c.lblStandby.Text(), QString());
         QCOMPARE(c.lblTarget.Text(), QString());
@@ -94,18 +111,24 @@ private slots:
     void choosingShowsTheTargets_data() {
         QTest::addColumn<QString>("standby");
         QTest::addColumn<QString>("targets");
-        QTest::newRow("first row") << "Belly Drum" << "Rest";
-        QTest::newRow("Surf") << "Surf" << "Dive";
-        QTest::newRow("Dive") << "Dive" << "Surf";
+        QTest::newRow("first row") << "Belly Drum"
+                                   << "Rest";
+        QTest::newRow("Surf") << "Surf"
+                              << "Dive";
+        QTest::newRow("Dive") << "Dive"
+                              << "Surf";
         QTest::newRow("Rain Dance, 19 targets")
             << "Rain Dance"
             << "Bubble, Bubblebeam, Clamp, Crabhammer, Dive, Hydro Cannon, Hydro Pump, Muddy Water, Octazooka, Surf, "
                "Thunder, Water Gun, Water Pulse, Water Spout, Water Sport, Waterfall, Weather Ball, Whirlpool, Withdraw";
-        QTest::newRow("Clam Mind") << "Clam Mind"
-                                   << "Confusion, Dream Eater, Future Sight, Light Screen, Luster Purge, Meditate, Mist "
-                                      "Ball, Psybeam, Psychic, Psycho Boost, Psywave, Reflect";
-        QTest::newRow("Sword Dance") << "Sword Dance" << "Crab Hammer, Crush Claw, Cut, Flase Swipe, Fury Cutter, Slash";
-        QTest::newRow("Defense Curl") << "Defense Curl" << "Rollout, Tackle";
+        QTest::newRow("Clam Mind")
+            << "Clam Mind"
+            << "Confusion, Dream Eater, Future Sight, Light Screen, Luster Purge, Meditate, Mist "
+               "Ball, Psybeam, Psychic, Psycho Boost, Psywave, Reflect";
+        QTest::newRow("Sword Dance") << "Sword Dance"
+                                     << "Crab Hammer, Crush Claw, Cut, Flase Swipe, Fury Cutter, Slash";
+        QTest::newRow("Defense Curl") << "Defense Curl"
+                                      << "Rollout, Tackle";
         QTest::newRow("Charge") << "Charge"
                                 << "Shockwave, Spark, Thunder, Thunderbolt, Thunderpunch, Thundershock, Thunder Wave, "
                                    "Volt Tackle, Zap Cannon";
@@ -113,9 +136,12 @@ private slots:
             << "Focus Energy"
             << "Arm Thrust, Bone Rush, Brick Break, Cross Chop, Double-Edge, Dynamic Punch, Focus Punch, Headbutt, "
                "Karate Chop, Mega Kick, Mega Punch, Sky Uppercut, Take Down, Triple Kick";
-        QTest::newRow("Dragonbreath") << "Dragonbreath" << "Dragon Dance, Dragon Claw, Dragon Rage";
-        QTest::newRow("Bonemerang") << "Bonemerang" << "Bone Rush, Bone Club";
-        QTest::newRow("last row") << "String Shot" << "Spider Web";
+        QTest::newRow("Dragonbreath") << "Dragonbreath"
+                                      << "Dragon Dance, Dragon Claw, Dragon Rage";
+        QTest::newRow("Bonemerang") << "Bonemerang"
+                                    << "Bone Rush, Bone Club";
+        QTest::newRow("last row") << "String Shot"
+                                  << "Spider Web";
     }
     void choosingShowsTheTargets() {
         TestProgram p;
@@ -143,11 +169,21 @@ private slots:
         QTest::addColumn<QString>("earlier");  // the standby move chosen before; empty: none
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("before any lookup") << "" << "Calm Mind" << "";  // the table spells it "Clam Mind"
-        QTest::newRow("after Hail") << "Hail" << "Swords Dance" << "Blizzard, Powder Snow, Weather Ball";
-        QTest::newRow("other letter case") << "Surf" << "belly drum" << "Dive";
-        QTest::newRow("trailing space") << "Surf" << "Belly Drum " << "Dive";
-        QTest::newRow("British spelling") << "Dive" << "Defence Curl" << "Surf";
+        QTest::newRow("before any lookup") << ""
+                                           << "Calm Mind"
+                                           << "";  // the table spells it "Clam Mind"
+        QTest::newRow("after Hail") << "Hail"
+                                    << "Swords Dance"
+                                    << "Blizzard, Powder Snow, Weather Ball";
+        QTest::newRow("other letter case") << "Surf"
+                                           << "belly drum"
+                                           << "Dive";
+        QTest::newRow("trailing space") << "Surf"
+                                        << "Belly Drum "
+                                        << "Dive";
+        QTest::newRow("British spelling") << "Dive"
+                                          << "Defence Curl"
+                                          << "Surf";
     }
     void aNameTheTableLacksShowsTheLastTargetsAgain() {
         TestProgram p;
@@ -182,10 +218,8 @@ private slots:
         TestProgram p;
         CombosControls& c = OpenCombos(p);
         QFETCH(QString, how);
-        if (how == "navigation")
-            ControlsOf(p.navigation).cmdRoutes.Click();
-        else
-            ControlsOf(p.contestMoveDex).cmdExit.Click();
+        if (how == "navigation") ControlsOf(p.navigation).cmdRoutes.Click();
+        else ControlsOf(p.contestMoveDex).cmdExit.Click();
         QVERIFY(!p.contestMoveDex.Shown());
         QVERIFY(p.combos.Shown());
         c.cboStandby.SetText("Yawn");  // still usable

@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("MoveDex"));
         QCOMPARE(form->size(), QSize(shell::Pixels(7485), shell::Pixels(5385)));
         QCOMPARE(TabOrder(form->findChild<QWidget*>("cboType"), 10),
-                 QStringList({"cboType", "cboCounter", "cboAppeal", "cboAZ", "cmdFind", "cmdContestMoves",
-                              "cmdCombos", "cmdReset", "cmdExit", "cboMoves"}));
+                 QStringList({"cboType", "cboCounter", "cboAppeal", "cboAZ", "cmdFind", "cmdContestMoves", "cmdCombos",
+                              "cmdReset", "cmdExit", "cboMoves"}));
         QCOMPARE(form->focusWidget()->objectName(), QString("cboType"));
         for (QPushButton* button : form->findChildren<QPushButton*>()) QVERIFY(!button->isDefault());
     }
@@ -117,8 +117,9 @@ private slots:
         QTest::addColumn<QStringList>("names");  // empty: only the count is checked
         QTest::newRow("all N/A") << NA << NA << NA << NA << 354 << QStringList();
         QTest::newRow("appeal 6") << NA << "6" << NA << NA << 9
-                                  << QStringList{"Double-Edge", "Hi Jump Kick", "Jump Kick", "Overheat", "Psycho Boost",
-                                                 "Submission", "Superpower", "Take Down", "Volt Tackle"};
+                                  << QStringList{"Double-Edge", "Hi Jump Kick", "Jump Kick",
+                                                 "Overheat",    "Psycho Boost", "Submission",
+                                                 "Superpower",  "Take Down",    "Volt Tackle"};
         QTest::newRow("counter 2") << NA << NA << "2" << NA << 5
                                    << QStringList{"Bubble", "Dream Eater", "Leech Seed", "Thunder", "Tri-Attack"};
         QTest::newRow("counter 0") << NA << NA << "0" << NA << 242 << QStringList();
@@ -131,9 +132,12 @@ private slots:
         QTest::newRow("letter Y") << NA << NA << NA << "Y" << 1 << QStringList{"Yawn"};
         QTest::newRow("letter Z") << NA << NA << NA << "Z" << 1 << QStringList{"Zap Cannon"};
         QTest::newRow("C, Tough") << "Tough" << NA << NA << "C" << 8
-                                  << QStringList{"Clamp", "Comet Punch", "Constrict", "Counter", "Crab Hammer", "Crunch",
-                                                 "Curse", "Curse (N)"};
-        QTest::newRow("all four criteria") << "Smart" << "2" << "3" << "C" << 1 << QStringList{"Confusion"};
+                                  << QStringList{"Clamp",       "Comet Punch", "Constrict", "Counter",
+                                                 "Crab Hammer", "Crunch",      "Curse",     "Curse (N)"};
+        QTest::newRow("all four criteria") << "Smart"
+                                           << "2"
+                                           << "3"
+                                           << "C" << 1 << QStringList{"Confusion"};
     }
     void search() {
         TestProgram p;
@@ -156,8 +160,9 @@ private slots:
         ContestMoveDexControls& c = OpenContest(p);
         const QStringList found = Search(c, NA, NA, NA, NA);
         QStringList sorted = found;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
         QCOMPARE(found, sorted);
         QCOMPARE(QSet<QString>(found.begin(), found.end()).size(), 354);
         QVERIFY(!found.contains("Struggle"));
@@ -184,19 +189,31 @@ private slots:
         QTest::addColumn<QString>("appeal");
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Tackle") << "Tackle" << "Appeal Points = 4" << "Counter Points = 0" << "No additional effect";
+        QTest::newRow("Tackle") << "Tackle"
+                                << "Appeal Points = 4"
+                                << "Counter Points = 0"
+                                << "No additional effect";
         QTest::newRow("Memento, 8 points")
-            << "Memento" << "Appeal Points = 8" << "Counter Points = 0"
+            << "Memento"
+            << "Appeal Points = 8"
+            << "Counter Points = 0"
             << "For the rest of the turns you can not paticipate in appeals. During that time you cannot be "
                "influenced by counter appeals";
-        QTest::newRow("Confusion")
-            << "Confusion" << "Appeal Points = 2" << "Counter Points = 3"
-            << "Subtracts 3 appeal points from the Pokémon who appealed right before you.";
-        QTest::newRow("Curse (N)") << "Curse (N)" << "Appeal Points = 3" << "Counter Points = 0"
+        QTest::newRow("Confusion") << "Confusion"
+                                   << "Appeal Points = 2"
+                                   << "Counter Points = 3"
+                                   << "Subtracts 3 appeal points from the Pokémon who appealed right before you.";
+        QTest::newRow("Curse (N)") << "Curse (N)"
+                                   << "Appeal Points = 3"
+                                   << "Counter Points = 0"
                                    << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Curse") << "Curse" << "Appeal Points = 3" << "Counter Points = 0"
+        QTest::newRow("Curse") << "Curse"
+                               << "Appeal Points = 3"
+                               << "Counter Points = 0"
                                << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Façade") << "Façade" << "Appeal Points = 2" << "Counter Points = 0"
+        QTest::newRow("Façade") << "Façade"
+                                << "Appeal Points = 2"
+                                << "Counter Points = 0"
                                 << "Works best as the final appeal of a round.";
     }
     void choosingAMoveShowsIt() {
@@ -214,11 +231,16 @@ private slots:
     void pictureIsTheConditionsFile_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("Tackle") << "Tackle" << "Tough";
-        QTest::newRow("Confuse Ray") << "Confuse Ray" << "Smart";
-        QTest::newRow("Teeter Dance") << "Teeter Dance" << "Cute";
-        QTest::newRow("Flamethrower") << "Flamethrower" << "Beauty";
-        QTest::newRow("Peck") << "Peck" << "Cool";
+        QTest::newRow("Tackle") << "Tackle"
+                                << "Tough";
+        QTest::newRow("Confuse Ray") << "Confuse Ray"
+                                     << "Smart";
+        QTest::newRow("Teeter Dance") << "Teeter Dance"
+                                      << "Cute";
+        QTest::newRow("Flamethrower") << "Flamethrower"
+                                      << "Beauty";
+        QTest::newRow("Peck") << "Peck"
+                              << "Cool";
     }
     void pictureIsTheConditionsFile() {
         // Only the one picture is there, so only its move can show anything.

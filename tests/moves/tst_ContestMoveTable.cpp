@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "moves/Tables.h"
-#include "support/TestMain.h"
 #include "support/Tables.h"
+#include "support/TestMain.h"
 
 namespace {
 const RecordTable& ContestTable() {
@@ -82,8 +82,8 @@ private slots:
     void namesByFirstLetter_data() {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<int>("names");
-        const int counts[26] = {15, 22, 22, 19, 10, 26, 8, 18, 9, 1, 3, 10, 29,
-                                4,  4,  21, 1,  22, 67, 23, 1, 4, 13, 0, 1, 1};
+        const int counts[26] = {15, 22, 22, 19, 10, 26, 8,  18, 9, 1,  3, 10, 29,
+                                4,  4,  21, 1,  22, 67, 23, 1,  4, 13, 0, 1,  1};
         for (int i = 0; i < 26; ++i) {
             const QString letter(QChar('A' + i));
             QTest::newRow(qPrintable(letter)) << letter << counts[i];

@@ -4,8 +4,8 @@
 #include "moves/Tables.h"
 #include "shell/Application.h"
 #include "support/MessageBoxes.h"
-#include "support/TestMain.h"
 #include "support/Tables.h"
+#include "support/TestMain.h"
 #include "tst_ContestHelpers.h"
 
 using namespace contesttest;
@@ -69,7 +69,8 @@ private slots:
         QStringList expected;
         for (int r = 1; r <= battle.Rows(); ++r) {
             const QString name = battle(r).Field(0);
-            if (name != "Curse" && name != "Struggle" && name != "Double-Edge" && name != "Psycho Boost") expected << name;
+            if (name != "Curse" && name != "Struggle" && name != "Double-Edge" && name != "Psycho Boost")
+                expected << name;
         }
         expected.insert(expected.indexOf("Iron Defence") + 1, "Double-Edge");
         expected.insert(expected.indexOf("Aeroblast") + 1, "Psycho Boost");
@@ -139,12 +140,20 @@ private slots:
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("appeal");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Tackle") << "Tackle" << "Appeal Points = 4" << "No additional effect";
-        QTest::newRow("Curse (N)") << "Curse (N)" << "Appeal Points = 3"
+        QTest::newRow("Tackle") << "Tackle"
+                                << "Appeal Points = 4"
+                                << "No additional effect";
+        QTest::newRow("Curse (N)") << "Curse (N)"
+                                   << "Appeal Points = 3"
                                    << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Curse") << "Curse" << "Appeal Points = 3" << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Façade") << "Façade" << "Appeal Points = 2" << "Works best as the final appeal of a round.";
-        QTest::newRow("Explosion") << "Explosion" << "Appeal Points = 8"
+        QTest::newRow("Curse") << "Curse"
+                               << "Appeal Points = 3"
+                               << "Turns the next round into the fourth round of appeals";
+        QTest::newRow("Façade") << "Façade"
+                                << "Appeal Points = 2"
+                                << "Works best as the final appeal of a round.";
+        QTest::newRow("Explosion") << "Explosion"
+                                   << "Appeal Points = 8"
                                    << "Earns a huge number of appeal points, after which your Pokémon can make no more "
                                       "appeals until the contest ends";
     }
@@ -181,10 +190,14 @@ private slots:
     void contestCarriesItsMove_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("range");
-        QTest::newRow("Tackle") << "Tackle" << "Range = 1 Enemy";
-        QTest::newRow("Curse (N)") << "Curse (N)" << "Range = Self";
-        QTest::newRow("Curse") << "Curse" << "Range = Self & Enemy";
-        QTest::newRow("Surf") << "Surf" << "Range = All Enemies";
+        QTest::newRow("Tackle") << "Tackle"
+                                << "Range = 1 Enemy";
+        QTest::newRow("Curse (N)") << "Curse (N)"
+                                   << "Range = Self";
+        QTest::newRow("Curse") << "Curse"
+                               << "Range = Self & Enemy";
+        QTest::newRow("Surf") << "Surf"
+                              << "Range = All Enemies";
     }
     void contestCarriesItsMove() {
         TestProgram p;
@@ -238,10 +251,8 @@ private slots:
     void theTwinIsShownBeforeTheOwnWindowHides() {
         TestProgram p;
         QFETCH(QString, from);
-        if (from == "battle")
-            ShowBattleMove(OpenBattle(p), "Tackle");
-        else
-            ShowContestMove(OpenContest(p), "Tackle");
+        if (from == "battle") ShowBattleMove(OpenBattle(p), "Tackle");
+        else ShowContestMove(OpenContest(p), "Tackle");
         ShowHideLog log;
         log.Watch(p.moveDex.Form());
         log.Watch(p.contestMoveDex.Form());

@@ -46,7 +46,7 @@ struct MoveDexFixture {
     // The nine detail labels in the order the detail view is read.
     QStringList Details() const { return DetailsOf(c); }
     static QStringList DetailsOf(const MoveDexControls& c) {
-        return {c.lblMove.Text(), c.lblStrength.Text(), c.lblRange.Text(),       c.lblAccuracy.Text(), c.lblPP.Text(),
-                c.lblDescription.Text(), c.lblDA.Text(), c.lblTMHM.Text(), c.lblCat.Text()};
+        return {c.lblMove.Text(),        c.lblStrength.Text(), c.lblRange.Text(), c.lblAccuracy.Text(), c.lblPP.Text(),
+                c.lblDescription.Text(), c.lblDA.Text(),       c.lblTMHM.Text(),  c.lblCat.Text()};
     }
 };

@@ -4,13 +4,14 @@
 #include <QTest>
 
 #include "moves/Tables.h"
-#include "support/TestMain.h"
 #include "support/Tables.h"
+#include "support/TestMain.h"
 
 namespace {
-const QStringList TypeNames = {"Normal", "Bug",   "Dragon", "Dark",   "Electric", "Fire",  "Flying", "Fighting", "Ground",
-                               "Ghost",  "Grass", "Ice",    "Poison", "Psychic",  "Rock",  "Steel",  "Water"};
-const QStringList Ranges = {"1 Enemy",      "Self", "Self & Enemy",   "All Enemies", "All", "2 Enemies & 1 Ally",
+const QStringList TypeNames = {"Normal", "Bug",      "Dragon", "Dark",  "Electric", "Fire",
+                               "Flying", "Fighting", "Ground", "Ghost", "Grass",    "Ice",
+                               "Poison", "Psychic",  "Rock",   "Steel", "Water"};
+const QStringList Ranges = {"1 Enemy",    "Self",        "Self & Enemy", "All Enemies", "All", "2 Enemies & 1 Ally",
                             "All Allies", "Random Enemy"};
 
 QStringList Fields(const RecordText& row) {
@@ -129,18 +130,49 @@ private slots:
             for (const auto& [value, count] : counts)
                 QTest::addRow("field %d = %s", field, value) << field << QString::fromUtf8(value) << count;
         };
-        add(1, {{"Normal", 137}, {"Psychic", 27}, {"Fighting", 26}, {"Grass", 21}, {"Water", 18}, {"Fire", 14},
-                {"Dark", 13}, {"Ground", 13}, {"Flying", 12}, {"Ice", 12}, {"Ghost", 11}, {"Poison", 11}, {"Bug", 10},
-                {"Electric", 10}, {"Rock", 7}, {"Steel", 7}, {"Dragon", 6}});
-        add(2, {{"0", 161}, {"2", 1},  {"10", 6},  {"14", 1},  {"15", 10}, {"18", 2},  {"20", 10},
-                {"25", 3},  {"30", 4}, {"35", 4},  {"40", 19}, {"50", 12}, {"55", 5},  {"60", 20},
-                {"65", 9},  {"70", 13}, {"75", 7}, {"80", 15}, {"85", 5},  {"90", 7},  {"95", 5},
+        add(1, {{"Normal", 137},
+                {"Psychic", 27},
+                {"Fighting", 26},
+                {"Grass", 21},
+                {"Water", 18},
+                {"Fire", 14},
+                {"Dark", 13},
+                {"Ground", 13},
+                {"Flying", 12},
+                {"Ice", 12},
+                {"Ghost", 11},
+                {"Poison", 11},
+                {"Bug", 10},
+                {"Electric", 10},
+                {"Rock", 7},
+                {"Steel", 7},
+                {"Dragon", 6}});
+        add(2, {{"0", 161},  {"2", 1},    {"10", 6},  {"14", 1},  {"15", 10}, {"18", 2}, {"20", 10},
+                {"25", 3},   {"30", 4},   {"35", 4},  {"40", 19}, {"50", 12}, {"55", 5}, {"60", 20},
+                {"65", 9},   {"70", 13},  {"75", 7},  {"80", 15}, {"85", 5},  {"90", 7}, {"95", 5},
                 {"100", 13}, {"120", 11}, {"140", 3}, {"150", 7}, {"200", 1}, {"250", 1}});
-        add(3, {{"0", 64}, {"30", 4}, {"50", 2}, {"55", 5}, {"60", 1}, {"70", 7}, {"75", 13}, {"80", 9}, {"85", 22},
-                {"90", 26}, {"95", 15}, {"100", 187}});
-        add(4, {{"1", 2}, {"5", 50}, {"10", 79}, {"15", 65}, {"20", 86}, {"25", 16}, {"30", 27}, {"35", 10}, {"40", 20}});
-        add(5, {{"1 Enemy", 220}, {"Self", 53}, {"Self & Enemy", 35}, {"All Enemies", 24}, {"All", 11},
-                {"2 Enemies & 1 Ally", 5}, {"All Allies", 4}, {"Random Enemy", 3}});
+        add(3, {{"0", 64},
+                {"30", 4},
+                {"50", 2},
+                {"55", 5},
+                {"60", 1},
+                {"70", 7},
+                {"75", 13},
+                {"80", 9},
+                {"85", 22},
+                {"90", 26},
+                {"95", 15},
+                {"100", 187}});
+        add(4,
+            {{"1", 2}, {"5", 50}, {"10", 79}, {"15", 65}, {"20", 86}, {"25", 16}, {"30", 27}, {"35", 10}, {"40", 20}});
+        add(5, {{"1 Enemy", 220},
+                {"Self", 53},
+                {"Self & Enemy", 35},
+                {"All Enemies", 24},
+                {"All", 11},
+                {"2 Enemies & 1 Ally", 5},
+                {"All Allies", 4},
+                {"Random Enemy", 3}});
         add(6, {{"True", 110}, {"False", 245}});
         add(7, {{"Normal attack", 10}});
         add(8, {{"True", 58}, {"False", 297}});
@@ -156,8 +188,8 @@ private slots:
     void distinctValues_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("distinct");
-        for (const auto& [field, distinct] :
-             std::initializer_list<std::pair<int, int>>{{1, 17}, {2, 27}, {3, 12}, {4, 9}, {5, 8}, {6, 2}, {7, 309}, {8, 2}, {9, 3}})
+        for (const auto& [field, distinct] : std::initializer_list<std::pair<int, int>>{
+                 {1, 17}, {2, 27}, {3, 12}, {4, 9}, {5, 8}, {6, 2}, {7, 309}, {8, 2}, {9, 3}})
             QTest::addRow("field %d", field) << field << distinct;
     }
     void distinctValues() {
@@ -175,8 +207,10 @@ private slots:
     void firstLetters_data() {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<int>("count");
-        const int counts[26] = {15, 22, 22, 19, 10, 26, 8, 18, 9, 1, 3, 10, 29, 4, 4, 21, 1, 22, 68, 23, 1, 4, 13, 0, 1, 1};
-        for (int i = 0; i < 26; ++i) QTest::newRow(QByteArray(1, char('A' + i))) << QString(QChar('A' + i)) << counts[i];
+        const int counts[26] = {15, 22, 22, 19, 10, 26, 8,  18, 9, 1,  3, 10, 29,
+                                4,  4,  21, 1,  22, 68, 23, 1,  4, 13, 0, 1,  1};
+        for (int i = 0; i < 26; ++i)
+            QTest::newRow(QByteArray(1, char('A' + i))) << QString(QChar('A' + i)) << counts[i];
     }
     void firstLetters() {
         QFETCH(QString, letter);
@@ -193,9 +227,8 @@ private slots:
         QTest::newRow("strength 250") << 2 << "250" << QStringList{"Explosion"};
         QTest::newRow("strength 200") << 2 << "200" << QStringList{"Selfdestruct"};
         QTest::newRow("PP 1") << 4 << "1" << QStringList{"Struggle", "Sketch"};
-        QTest::newRow("type Dragon") << 1 << "Dragon"
-                                     << QStringList{"Outrage", "Twister", "Dragon Claw", "Dragon Dance", "Dragonbreath",
-                                                    "Dragon Rage"};
+        QTest::newRow("type Dragon") << 1 << "Dragon" << QStringList{"Outrage",      "Twister",      "Dragon Claw",
+                                                                     "Dragon Dance", "Dragonbreath", "Dragon Rage"};
     }
     void soleHolders() {
         QFETCH(int, field);

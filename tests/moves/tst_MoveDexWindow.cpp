@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QtEndian>
 
+#include "moves/Tables.h"
 #include "shell/Application.h"
 #include "support/ControlTable.h"
 #include "support/MessageBoxes.h"
-#include "moves/Tables.h"
-#include "support/TestMain.h"
 #include "support/Tables.h"
+#include "support/TestMain.h"
 #include "tst_MoveDex.h"
 
 namespace {
@@ -26,9 +26,8 @@ QImage Solid(QColor colour) {
 }
 
 QStringList Sorted(QStringList names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     return names;
 }
 
@@ -115,9 +114,9 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("cboType") << "cboType"
-                                 << QStringList{"N/A",   "Normal", "Bug",    "Dragon", "Dark",     "Electric",
-                                                "Water", "Fire",   "Grass",  "Ghost",  "Rock",     "Ground",
-                                                "Steel", "Flying", "Fighting", "Ice",  "Poison",   "Psychic"};
+                                 << QStringList{"N/A",   "Normal", "Bug",      "Dragon", "Dark",   "Electric",
+                                                "Water", "Fire",   "Grass",    "Ghost",  "Rock",   "Ground",
+                                                "Steel", "Flying", "Fighting", "Ice",    "Poison", "Psychic"};
         QTest::newRow("cboStrength") << "cboStrength"
                                      << QStringList{"N/A", "250", "200", "150", "140", "120", "100", "95", "90", "85",
                                                     "80",  "75",  "70",  "65",  "60",  "55",  "50",  "40", "35", "30",
@@ -173,21 +172,20 @@ private slots:
         QTest::newRow("strength 250, Fire") << QStringList{"cboStrength=250", "cboType=Fire"} << QStringList{};
         QTest::newRow("PP 1") << QStringList{"cboPP=1"} << QStringList{"Sketch", "Struggle"};
         QTest::newRow("Dragon") << QStringList{"cboType=Dragon"}
-                                << QStringList{"Dragon Claw", "Dragon Dance", "Dragon Rage", "Dragonbreath", "Outrage",
-                                               "Twister"};
-        QTest::newRow("Fire, direct attack") << QStringList{"cboType=Fire", "cboDA=Yes"}
-                                             << QStringList{"Blaze Kick", "Flame Wheel", "Overheat"};
+                                << QStringList{"Dragon Claw",  "Dragon Dance", "Dragon Rage",
+                                               "Dragonbreath", "Outrage",      "Twister"};
+        QTest::newRow("Fire, direct attack")
+            << QStringList{"cboType=Fire", "cboDA=Yes"} << QStringList{"Blaze Kick", "Flame Wheel", "Overheat"};
         QTest::newRow("strength 2 is not 20") << QStringList{"cboStrength=2"} << QStringList{"Lick"};
         QTest::newRow("letter J") << QStringList{"cboAZ=J"} << QStringList{"Jump Kick"};
         QTest::newRow("letter F, Normal, strength 70")
             << QStringList{"cboAZ=F", "cboType=Normal", "cboStrength=70"} << QStringList{QString::fromUtf8("Façade")};
-        QTest::newRow("all seven criteria")
-            << QStringList{"cboAZ=S", "cboType=Normal", "cboStrength=50", "cboPP=1", "cboDA=Yes", "cboTMHM=No",
-                           "cboCat=Defence"}
-            << QStringList{"Struggle"};
+        QTest::newRow("all seven criteria") << QStringList{"cboAZ=S",   "cboType=Normal", "cboStrength=50", "cboPP=1",
+                                                           "cboDA=Yes", "cboTMHM=No",     "cboCat=Defence"}
+                                            << QStringList{"Struggle"};
         QTest::newRow("seven criteria, TM/HM wrong")
-            << QStringList{"cboAZ=S", "cboType=Normal", "cboStrength=50", "cboPP=1", "cboDA=Yes", "cboTMHM=Yes",
-                           "cboCat=Defence"}
+            << QStringList{"cboAZ=S",   "cboType=Normal", "cboStrength=50", "cboPP=1",
+                           "cboDA=Yes", "cboTMHM=Yes",    "cboCat=Defence"}
             << QStringList{};
         QTest::newRow("Defence through the damage moves")
             << QStringList{"cboCat=Defence", "cboDA=Yes"} << QStringList{"Bide", "Counter", "Protect", "Struggle"};
@@ -248,26 +246,49 @@ private slots:
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("details");
-        QTest::newRow("Tackle") << "Tackle" << "Normal"
-                                << QStringList{"Tackle", "Strength = 35", "Range = 1 Enemy", "Accuracy = 95%", "PP = 35",
-                                               "Normal attack", "Direct Attack? - Yes", "TM/HM? - No",
-                                               "Move Cat - Attack"};
-        QTest::newRow("Curse (N)") << "Curse (N)" << "Normal"
-                                   << QStringList{"Curse (N)", "Strength = 0", "Range = Self", "Accuracy = 0%", "PP = 10",
-                                                  QString::fromUtf8("Raises the Pokémon's Attack and Defence and lowers "
-                                                                    "the Pokémon's speed"),
-                                                  "Direct Attack? - No", "TM/HM? - No", "Move Cat - Support"};
-        QTest::newRow("Frustration") << "Frustration" << "Normal"
-                                     << QStringList{"Frustration", "Strength = 0", "Range = 1 Enemy", "Accuracy = 100%",
+        QTest::newRow("Tackle") << "Tackle"
+                                << "Normal"
+                                << QStringList{
+                                       "Tackle",           "Strength = 35", "Range = 1 Enemy",      "Accuracy = 95%",
+                                       "PP = 35",          "Normal attack", "Direct Attack? - Yes", "TM/HM? - No",
+                                       "Move Cat - Attack"};
+        QTest::newRow("Curse (N)") << "Curse (N)"
+                                   << "Normal"
+                                   << QStringList{
+                                          "Curse (N)",
+                                          "Strength = 0",
+                                          "Range = Self",
+                                          "Accuracy = 0%",
+                                          "PP = 10",
+                                          QString::fromUtf8("Raises the Pokémon's Attack and Defence and lowers "
+                                                            "the Pokémon's speed"),
+                                          "Direct Attack? - No",
+                                          "TM/HM? - No",
+                                          "Move Cat - Support"};
+        QTest::newRow("Frustration") << "Frustration"
+                                     << "Normal"
+                                     << QStringList{"Frustration",
+                                                    "Strength = 0",
+                                                    "Range = 1 Enemy",
+                                                    "Accuracy = 100%",
                                                     "PP = 20",
                                                     QString::fromUtf8("The more Pokémon dislikes you, the higher the "
                                                                       "move's attack strength"),
-                                                    "Direct Attack? - Yes", "TM/HM? - Yes", "Move Cat - Attack"};
-        QTest::newRow("Explosion") << "Explosion" << "Normal"
-                                   << QStringList{"Explosion", "Strength = 250", "Range = 2 Enemies & 1 Ally",
-                                                  "Accuracy = 100%", "PP = 5",
-                                                  QString::fromUtf8("The user Pokémon faints after the attack is finished"),
-                                                  "Direct Attack? - No", "TM/HM? - No", "Move Cat - Attack"};
+                                                    "Direct Attack? - Yes",
+                                                    "TM/HM? - Yes",
+                                                    "Move Cat - Attack"};
+        QTest::newRow("Explosion") << "Explosion"
+                                   << "Normal"
+                                   << QStringList{
+                                          "Explosion",
+                                          "Strength = 250",
+                                          "Range = 2 Enemies & 1 Ally",
+                                          "Accuracy = 100%",
+                                          "PP = 5",
+                                          QString::fromUtf8("The user Pokémon faints after the attack is finished"),
+                                          "Direct Attack? - No",
+                                          "TM/HM? - No",
+                                          "Move Cat - Attack"};
     }
     void chosenMoveShowsItsRecord() {
         QFETCH(QString, move);
@@ -283,10 +304,14 @@ private slots:
     void typePictureIsTheRecordsType_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("type");
-        QTest::newRow("Curse (N)") << "Curse (N)" << "Normal";
-        QTest::newRow("Curse") << "Curse" << "Ghost";
-        QTest::newRow("Psychic") << "Psychic" << "Psychic";
-        QTest::newRow("Ember") << "Ember" << "Fire";
+        QTest::newRow("Curse (N)") << "Curse (N)"
+                                   << "Normal";
+        QTest::newRow("Curse") << "Curse"
+                               << "Ghost";
+        QTest::newRow("Psychic") << "Psychic"
+                                 << "Psychic";
+        QTest::newRow("Ember") << "Ember"
+                               << "Fire";
     }
     void typePictureIsTheRecordsType() {
         QFETCH(QString, move);
@@ -304,10 +329,18 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("count");
-        QTest::newRow("direct attack Yes") << "cboDA" << "Yes" << "Direct Attack? - Yes" << 110;
-        QTest::newRow("direct attack No") << "cboDA" << "No" << "Direct Attack? - No" << 245;
-        QTest::newRow("TM/HM Yes") << "cboTMHM" << "Yes" << "TM/HM? - Yes" << 58;
-        QTest::newRow("TM/HM No") << "cboTMHM" << "No" << "TM/HM? - No" << 297;
+        QTest::newRow("direct attack Yes") << "cboDA"
+                                           << "Yes"
+                                           << "Direct Attack? - Yes" << 110;
+        QTest::newRow("direct attack No") << "cboDA"
+                                          << "No"
+                                          << "Direct Attack? - No" << 245;
+        QTest::newRow("TM/HM Yes") << "cboTMHM"
+                                   << "Yes"
+                                   << "TM/HM? - Yes" << 58;
+        QTest::newRow("TM/HM No") << "cboTMHM"
+                                  << "No"
+                                  << "TM/HM? - No" << 297;
     }
     void flagsShowAsYesOrNo() {
         QFETCH(QString, list);
@@ -339,8 +372,8 @@ private slots:
 
     void resetLeavesResultsAndDetail() {
         MoveDexFixture dex;
-        dex.Search({"cboType=Fire", "cboDA=Yes", "cboAZ=B", "cboPP=10", "cboStrength=85", "cboTMHM=No",
-                    "cboCat=Attack"});
+        dex.Search(
+            {"cboType=Fire", "cboDA=Yes", "cboAZ=B", "cboPP=10", "cboStrength=85", "cboTMHM=No", "cboCat=Attack"});
         QCOMPARE(dex.Found(), QStringList{"Blaze Kick"});
         dex.c.cboMoves.SetText("Blaze Kick");
         const QStringList details = dex.Details();
@@ -359,8 +392,9 @@ private slots:
         const QImage picture = Picture(dex.c.imgType1);
         dex.c.lblMove.SetText("tackle");
         dex.p.moveDex.Moves();
-        QCOMPARE(dex.Details(), QStringList({"tackle", "Strength = 35", "Range = 1 Enemy", "Accuracy = 95%", "PP = 35",
-                                             "Normal attack", "Direct Attack? - Yes", "TM/HM? - No", "Move Cat - Attack"}));
+        QCOMPARE(dex.Details(),
+                 QStringList({"tackle", "Strength = 35", "Range = 1 Enemy", "Accuracy = 95%", "PP = 35",
+                              "Normal attack", "Direct Attack? - Yes", "TM/HM? - No", "Move Cat - Attack"}));
         QCOMPARE(Picture(dex.c.imgType1), picture);
     }
 

@@ -45,10 +45,10 @@ Q_DECLARE_METATYPE(Hiding)
 Q_DECLARE_METATYPE(Closing)
 
 // A row's step can fail; the test stops there, as it would at a failing QCOMPARE of its own.
-#define RUN_STEP(step, program)                     \
-    do {                                            \
-        if (step) step(program);                    \
-        if (QTest::currentTestFailed()) return;     \
+#define RUN_STEP(step, program)                 \
+    do {                                        \
+        if (step) step(program);                \
+        if (QTest::currentTestFailed()) return; \
     } while (0)
 
 namespace {
@@ -204,17 +204,22 @@ class LifecycleTest : public QObject {
 private slots:
     void hiddenAndShownAgainKeepsEverything_data() {
         QTest::addColumn<Hiding>("row");
-        QTest::newRow("MoveDex") << Hiding{
-            [](Program& p) -> shell::Window& { return p.moveDex; }, MoveDexChoice, MoveDexShown,
-            [](TestProgram& p) { ControlsOf(p.moveDex).cmdExit.Click(); }, {}, Click("cmdMoveDex"),
-            [](TestProgram& p) {
-                MoveDexControls& c = ControlsOf(p.moveDex);
-                QCOMPARE(c.cboType.Text(), QString("Grass"));
-                QCOMPARE(c.cboMoves.Text(), QString("Spore"));
-                QVERIFY(c.imgType1.Visible() && c.imgType1.HasPicture());
-            }};
+        QTest::newRow("MoveDex") << Hiding{[](Program& p) -> shell::Window& { return p.moveDex; },
+                                           MoveDexChoice,
+                                           MoveDexShown,
+                                           [](TestProgram& p) { ControlsOf(p.moveDex).cmdExit.Click(); },
+                                           {},
+                                           Click("cmdMoveDex"),
+                                           [](TestProgram& p) {
+                                               MoveDexControls& c = ControlsOf(p.moveDex);
+                                               QCOMPARE(c.cboType.Text(), QString("Grass"));
+                                               QCOMPARE(c.cboMoves.Text(), QString("Spore"));
+                                               QVERIFY(c.imgType1.Visible() && c.imgType1.HasPicture());
+                                           }};
         QTest::newRow("Contest MoveDex") << Hiding{
-            [](Program& p) -> shell::Window& { return p.contestMoveDex; }, ContestChoice, ContestShown,
+            [](Program& p) -> shell::Window& { return p.contestMoveDex; },
+            ContestChoice,
+            ContestShown,
             [](TestProgram& p) { ControlsOf(p.contestMoveDex).cmdExit.Click(); },
             [](TestProgram& p) { QVERIFY(p.navigation.Shown()); },
             [](TestProgram& p) { contesttest::OpenContest(p); },
@@ -238,14 +243,20 @@ private slots:
             }};
         QTest::newRow("Type Calculator") << Hiding{
             [](Program& p) -> shell::Window& { return p.typeCalculator; },
-            [](TestProgram& p) { TypeCalculatorChoice(p, "Normal", "Flying"); }, TypeCalculatorShown,
-            [](TestProgram& p) { ControlsOf(p.typeCalculator).cmdExit.Click(); }, {}, Click("cmdTypeCalculator"),
+            [](TestProgram& p) { TypeCalculatorChoice(p, "Normal", "Flying"); },
+            TypeCalculatorShown,
+            [](TestProgram& p) { ControlsOf(p.typeCalculator).cmdExit.Click(); },
+            {},
+            Click("cmdTypeCalculator"),
             [](TestProgram& p) {
                 QCOMPARE(TypeCalculatorShown(p).mid(0, 4), (QStringList{"Normal", "Flying", "Normal", "Flying"}));
             }};
         QTest::newRow("BerryDex") << Hiding{
-            [](Program& p) -> shell::Window& { return p.berryDex; }, BerryDexChoice, BerryDexShown,
-            [](TestProgram& p) { ControlsOf(p.berryDex).cmdExit.Click(); }, {},
+            [](Program& p) -> shell::Window& { return p.berryDex; },
+            BerryDexChoice,
+            BerryDexShown,
+            [](TestProgram& p) { ControlsOf(p.berryDex).cmdExit.Click(); },
+            {},
             Then(Click("cmdNatures"), Click("cmdBerryDex")),
             [](TestProgram& p) {
                 QCOMPARE(ControlsOf(p.berryDex).cboBerrys.Text(), QString("#20 Pinap Berry"));
@@ -258,16 +269,25 @@ private slots:
                 ControlsOf(p.pokeblock).cboBerrys.SetText("#33 Watmel Berry");
                 ControlsOf(p.pokeblock).cboBlocks.SetText("Olive");
             },
-            PokeblockShown, [](TestProgram& p) { ControlsOf(p.pokeblock).cmdExit.Click(); }, {},
+            PokeblockShown,
+            [](TestProgram& p) { ControlsOf(p.pokeblock).cmdExit.Click(); },
+            {},
             Click("cmdPokéblock"),
             [](TestProgram& p) { QCOMPARE(ControlsOf(p.pokeblock).cboBerrys.Text(), QString("#33 Watmel Berry")); }};
         QTest::newRow("Natures") << Hiding{
-            [](Program& p) -> shell::Window& { return p.natures; }, NaturesChoice, NaturesShown,
-            [](TestProgram& p) { ControlsOf(p.natures).cmdExit.Click(); }, {}, Click("cmdNatures"),
+            [](Program& p) -> shell::Window& { return p.natures; },
+            NaturesChoice,
+            NaturesShown,
+            [](TestProgram& p) { ControlsOf(p.natures).cmdExit.Click(); },
+            {},
+            Click("cmdNatures"),
             [](TestProgram& p) { QCOMPARE(ControlsOf(p.natures).cboNature.Text(), QString("Jolly")); }};
         QTest::newRow("Breeding, by a real click") << Hiding{
-            [](Program& p) -> shell::Window& { return p.breeding; }, BreedingChoice, BreedingShown,
-            [](TestProgram& p) { QTest::mouseClick(ControlsOf(p.breeding).cmdExit.Widget(), Qt::LeftButton); }, {},
+            [](Program& p) -> shell::Window& { return p.breeding; },
+            BreedingChoice,
+            BreedingShown,
+            [](TestProgram& p) { QTest::mouseClick(ControlsOf(p.breeding).cmdExit.Widget(), Qt::LeftButton); },
+            {},
             Then(Click("cmdTypeCalculator"), Click("cmdBreedingInfo")),
             [](TestProgram& p) {
                 QCOMPARE(BreedingShown(p).mid(0, 4),
@@ -287,25 +307,33 @@ private slots:
             [](TestProgram& p) {
                 QCOMPARE(RulesShown(p), (QStringList{"hidden", "hidden", "shown", "hidden", "-", "chosen", "-"}));
             }};
-        QTest::newRow("Routes, Back to navigation") << Hiding{
-            [](Program& p) -> shell::Window& { return p.routes; },
-            [](TestProgram& p) { RoutesChoice(p, "Leaf Green", "Route 24"); }, RoutesShown,
-            [](TestProgram& p) { ControlsOf(p.routes).cmdExit.Click(); }, {}, Click("cmdRoutes"),
-            RoutesKept};
-        QTest::newRow("Routes, another tool opened") << Hiding{
-            [](Program& p) -> shell::Window& { return p.routes; },
-            [](TestProgram& p) { RoutesChoice(p, "Leaf Green", "Route 24"); }, RoutesShown, Click("cmdItemdex"), {},
-            Click("cmdRoutes"),
-            RoutesKept};
-        QTest::newRow("ItemDex") << Hiding{
-            [](Program& p) -> shell::Window& { return p.itemDex; }, Click("cmdItemdex"),
-            [](TestProgram&) { return QStringList(); },
-            [](TestProgram& p) {
-                QPushButton* back = p.itemDex.Form()->findChild<QPushButton*>("cmdExit");
-                QCOMPARE(back->text(), QString("Back to navigation"));
-                back->click();
-            },
-            {}, Click("cmdItemdex"), {}};
+        QTest::newRow("Routes, Back to navigation")
+            << Hiding{[](Program& p) -> shell::Window& { return p.routes; },
+                      [](TestProgram& p) { RoutesChoice(p, "Leaf Green", "Route 24"); },
+                      RoutesShown,
+                      [](TestProgram& p) { ControlsOf(p.routes).cmdExit.Click(); },
+                      {},
+                      Click("cmdRoutes"),
+                      RoutesKept};
+        QTest::newRow("Routes, another tool opened")
+            << Hiding{[](Program& p) -> shell::Window& { return p.routes; },
+                      [](TestProgram& p) { RoutesChoice(p, "Leaf Green", "Route 24"); },
+                      RoutesShown,
+                      Click("cmdItemdex"),
+                      {},
+                      Click("cmdRoutes"),
+                      RoutesKept};
+        QTest::newRow("ItemDex") << Hiding{[](Program& p) -> shell::Window& { return p.itemDex; },
+                                           Click("cmdItemdex"),
+                                           [](TestProgram&) { return QStringList(); },
+                                           [](TestProgram& p) {
+                                               QPushButton* back = p.itemDex.Form()->findChild<QPushButton*>("cmdExit");
+                                               QCOMPARE(back->text(), QString("Back to navigation"));
+                                               back->click();
+                                           },
+                                           {},
+                                           Click("cmdItemdex"),
+                                           {}};
     }
     void hiddenAndShownAgainKeepsEverything() {
         QFETCH(Hiding, row);
@@ -330,7 +358,11 @@ private slots:
     void titleBarCloseStartsAfresh_data() {
         QTest::addColumn<Closing>("row");
         QTest::newRow("MoveDex") << Closing{
-            [](Program& p) -> shell::Window& { return p.moveDex; }, MoveDexChoice, {}, Click("cmdTypeCalculator"), true,
+            [](Program& p) -> shell::Window& { return p.moveDex; },
+            MoveDexChoice,
+            {},
+            Click("cmdTypeCalculator"),
+            true,
             [](TestProgram& p) {
                 MoveDexControls& c = ControlsOf(p.moveDex);
                 QCOMPARE(c.cboType.ListCount(), 18);
@@ -341,62 +373,80 @@ private slots:
                 c.cmdFind.Click();  // the Load filled the table afresh, not on top of the old rows
                 QCOMPARE(c.cboMoves.ListCount(), 355);
             }};
-        QTest::newRow("Contest MoveDex, after hiding") << Closing{
-            [](Program& p) -> shell::Window& { return p.contestMoveDex; },
-            [](TestProgram& p) {
-                ContestChoice(p);
-                ControlsOf(p.contestMoveDex).cmdExit.Click();
-                contesttest::OpenContest(p);
-            },
-            {}, [](TestProgram& p) { contesttest::OpenContest(p); }, false,
-            [](TestProgram& p) {
-                ContestMoveDexControls& c = ControlsOf(p.contestMoveDex);
-                for (shell::ComboBox* list : {&c.cboType, &c.cboAppeal, &c.cboCounter, &c.cboAZ}) {
-                    QCOMPARE(list->Text(), AnyValue);
-                    QCOMPARE(list->ListIndex(), 0);
-                }
-                QCOMPARE(c.cboType.ListCount(), 6);
-                QCOMPARE(c.cboMoves.ListCount(), 0);
-                contesttest::CompareDetail(contesttest::Shown(c), {"", "", "", "", false});
-                // the table is written once again, not twice
-                QCOMPARE(contesttest::Search(c, AnyValue, AnyValue, AnyValue, AnyValue).size(), 354);
-            }};
-        QTest::newRow("Move Combos") << Closing{
-            [](Program& p) -> shell::Window& { return p.combos; },
-            [](TestProgram& p) { OpenCombos(p).cboStandby.SetText("Taunt"); },
-            [](TestProgram& p) { QVERIFY(p.contestMoveDex.Shown()); },
-            [](TestProgram& p) { ControlsOf(p.contestMoveDex).cmdCombos.Click(); }, false,
-            [](TestProgram& p) {
-                auto& c = ControlsOf(p.combos);
-                QCOMPARE(c.cboStandby.ListCount(), 62);
-                QCOMPARE(c.cboStandby.ListIndex(), -1);
-                QCOMPARE(c.lblStandby.Text(), QString());
-                QCOMPARE(c.lblTarget.Text(), QString());
-            }};
-        QTest::newRow("Type Calculator, its own button") << Closing{
-            [](Program& p) -> shell::Window& { return p.typeCalculator; },
-            [](TestProgram& p) { TypeCalculatorChoice(p, "Steel", "Steel"); }, {}, Click("cmdTypeCalculator"), false,
-            TypeCalculatorFresh};
-        QTest::newRow("Type Calculator, another tool button") << Closing{
-            [](Program& p) -> shell::Window& { return p.typeCalculator; },
-            [](TestProgram& p) { TypeCalculatorChoice(p, "Steel", "Steel"); }, {}, Click("cmdRoutes"), true,
-            TypeCalculatorFresh};
-        QTest::newRow("BerryDex") << Closing{
-            [](Program& p) -> shell::Window& { return p.berryDex; }, BerryDexChoice, {}, Click("cmdTypeCalculator"),
-            true, [](TestProgram& p) {
-                auto& c = ControlsOf(p.berryDex);
-                QCOMPARE(c.cboBerrys.ListCount(), 43);
-                QCOMPARE(c.cboBerrys.ListIndex(), -1);
-                QCOMPARE(BerryDexShown(p), QStringList(11, QString()));
-            }};
-        QTest::newRow("Natures") << Closing{
-            [](Program& p) -> shell::Window& { return p.natures; }, NaturesChoice, {}, Click("cmdBerryDex"), true,
-            [](TestProgram& p) {
-                QCOMPARE(ControlsOf(p.natures).cboNature.ListCount(), 25);
-                QCOMPARE(NaturesShown(p), QStringList(10, QString()));
-            }};
+        QTest::newRow("Contest MoveDex, after hiding")
+            << Closing{[](Program& p) -> shell::Window& { return p.contestMoveDex; },
+                       [](TestProgram& p) {
+                           ContestChoice(p);
+                           ControlsOf(p.contestMoveDex).cmdExit.Click();
+                           contesttest::OpenContest(p);
+                       },
+                       {},
+                       [](TestProgram& p) { contesttest::OpenContest(p); },
+                       false,
+                       [](TestProgram& p) {
+                           ContestMoveDexControls& c = ControlsOf(p.contestMoveDex);
+                           for (shell::ComboBox* list : {&c.cboType, &c.cboAppeal, &c.cboCounter, &c.cboAZ}) {
+                               QCOMPARE(list->Text(), AnyValue);
+                               QCOMPARE(list->ListIndex(), 0);
+                           }
+                           QCOMPARE(c.cboType.ListCount(), 6);
+                           QCOMPARE(c.cboMoves.ListCount(), 0);
+                           contesttest::CompareDetail(contesttest::Shown(c), {"", "", "", "", false});
+                           // the table is written once again, not twice
+                           QCOMPARE(contesttest::Search(c, AnyValue, AnyValue, AnyValue, AnyValue).size(), 354);
+                       }};
+        QTest::newRow("Move Combos") << Closing{[](Program& p) -> shell::Window& { return p.combos; },
+                                                [](TestProgram& p) { OpenCombos(p).cboStandby.SetText("Taunt"); },
+                                                [](TestProgram& p) { QVERIFY(p.contestMoveDex.Shown()); },
+                                                [](TestProgram& p) { ControlsOf(p.contestMoveDex).cmdCombos.Click(); },
+                                                false,
+                                                [](TestProgram& p) {
+                                                    auto& c = ControlsOf(p.combos);
+                                                    QCOMPARE(c.cboStandby.ListCount(), 62);
+                                                    QCOMPARE(c.cboStandby.ListIndex(), -1);
+                                                    QCOMPARE(c.lblStandby.Text(), QString());
+                                                    QCOMPARE(c.lblTarget.Text(), QString());
+                                                }};
+        QTest::newRow("Type Calculator, its own button")
+            << Closing{[](Program& p) -> shell::Window& { return p.typeCalculator; },
+                       [](TestProgram& p) { TypeCalculatorChoice(p, "Steel", "Steel"); },
+                       {},
+                       Click("cmdTypeCalculator"),
+                       false,
+                       TypeCalculatorFresh};
+        QTest::newRow("Type Calculator, another tool button")
+            << Closing{[](Program& p) -> shell::Window& { return p.typeCalculator; },
+                       [](TestProgram& p) { TypeCalculatorChoice(p, "Steel", "Steel"); },
+                       {},
+                       Click("cmdRoutes"),
+                       true,
+                       TypeCalculatorFresh};
+        QTest::newRow("BerryDex") << Closing{[](Program& p) -> shell::Window& { return p.berryDex; },
+                                             BerryDexChoice,
+                                             {},
+                                             Click("cmdTypeCalculator"),
+                                             true,
+                                             [](TestProgram& p) {
+                                                 auto& c = ControlsOf(p.berryDex);
+                                                 QCOMPARE(c.cboBerrys.ListCount(), 43);
+                                                 QCOMPARE(c.cboBerrys.ListIndex(), -1);
+                                                 QCOMPARE(BerryDexShown(p), QStringList(11, QString()));
+                                             }};
+        QTest::newRow("Natures") << Closing{[](Program& p) -> shell::Window& { return p.natures; },
+                                            NaturesChoice,
+                                            {},
+                                            Click("cmdBerryDex"),
+                                            true,
+                                            [](TestProgram& p) {
+                                                QCOMPARE(ControlsOf(p.natures).cboNature.ListCount(), 25);
+                                                QCOMPARE(NaturesShown(p), QStringList(10, QString()));
+                                            }};
         QTest::newRow("Breeding") << Closing{
-            [](Program& p) -> shell::Window& { return p.breeding; }, BreedingChoice, {}, Click("cmdRoutes"), true,
+            [](Program& p) -> shell::Window& { return p.breeding; },
+            BreedingChoice,
+            {},
+            Click("cmdRoutes"),
+            true,
             [](TestProgram& p) {
                 BreedingControls& c = ControlsOf(p.breeding);
                 QCOMPARE(c.cboGroups[0].ListIndex(), -1);
@@ -423,21 +473,31 @@ private slots:
                 ControlsOf(p.breedingRules).optEggMoves.SetValue(true);
             },
             [](TestProgram& p) { QVERIFY(p.breeding.Shown()); },
-            [](TestProgram& p) { ControlsOf(p.breeding).cmdBreedingRules.Click(); }, false,
+            [](TestProgram& p) { ControlsOf(p.breeding).cmdBreedingRules.Click(); },
+            false,
             [](TestProgram& p) {
                 QCOMPARE(RulesShown(p), (QStringList{"shown", "shown", "hidden", "hidden", "-", "-", "-"}));
             }};
-        QTest::newRow("Routes, its own tool button") << Closing{
-            [](Program& p) -> shell::Window& { return p.routes; },
-            [](TestProgram& p) { RoutesChoice(p, "Pokémon Colosseum", "Realgam Tower"); }, {}, Click("cmdRoutes"),
-            false, RoutesFresh};
-        QTest::newRow("Routes, another tool button") << Closing{
-            [](Program& p) -> shell::Window& { return p.routes; },
-            [](TestProgram& p) { RoutesChoice(p, "Pokémon Colosseum", "Realgam Tower"); }, {}, Click("cmdBerryDex"),
-            true, Then(Click("cmdRoutes"), RoutesFresh)};
-        QTest::newRow("Routes, nothing chosen") << Closing{
-            [](Program& p) -> shell::Window& { return p.routes; }, Click("cmdRoutes"), {},
-            Click("cmdTypeCalculator"), true, [](TestProgram& p) { QVERIFY(p.typeCalculator.Shown()); }};
+        QTest::newRow("Routes, its own tool button")
+            << Closing{[](Program& p) -> shell::Window& { return p.routes; },
+                       [](TestProgram& p) { RoutesChoice(p, "Pokémon Colosseum", "Realgam Tower"); },
+                       {},
+                       Click("cmdRoutes"),
+                       false,
+                       RoutesFresh};
+        QTest::newRow("Routes, another tool button")
+            << Closing{[](Program& p) -> shell::Window& { return p.routes; },
+                       [](TestProgram& p) { RoutesChoice(p, "Pokémon Colosseum", "Realgam Tower"); },
+                       {},
+                       Click("cmdBerryDex"),
+                       true,
+                       Then(Click("cmdRoutes"), RoutesFresh)};
+        QTest::newRow("Routes, nothing chosen") << Closing{[](Program& p) -> shell::Window& { return p.routes; },
+                                                           Click("cmdRoutes"),
+                                                           {},
+                                                           Click("cmdTypeCalculator"),
+                                                           true,
+                                                           [](TestProgram& p) { QVERIFY(p.typeCalculator.Shown()); }};
     }
     void titleBarCloseStartsAfresh() {
         QFETCH(Closing, row);

@@ -11,9 +11,8 @@
 #include "support/TestMain.h"
 
 namespace {
-const QStringList ToolOrder = {"frmTypeCalculator", "frmBerryDex", "frmItemDex",
-                               "frmMoveDex",        "frmNatures",  "frmPokéblock",
-                               "frmBreeding",       "frmContestMoveDex", "frmRoutes"};
+const QStringList ToolOrder = {"frmTypeCalculator", "frmBerryDex", "frmItemDex",        "frmMoveDex", "frmNatures",
+                               "frmPokéblock",      "frmBreeding", "frmContestMoveDex", "frmRoutes"};
 
 QPushButton* Button(Program& program, const char* name) {
     return program.navigation.Form()->findChild<QPushButton*>(QString::fromUtf8(name));
@@ -33,8 +32,7 @@ private slots:
     void startShowsOnlyNavigation() {
         TestProgram p;
         p.navigation.Show();
-        for (shell::Window* window : p.Windows())
-            QCOMPARE(window->Created(), window == &p.navigation);
+        for (shell::Window* window : p.Windows()) QCOMPARE(window->Created(), window == &p.navigation);
         QCOMPARE(p.loads, QStringList{"frmNavigation"});
         QWidget* form = p.navigation.Form();
         QCOMPARE(form->objectName(), QString("frmNavigation"));
@@ -49,8 +47,12 @@ private slots:
 
     void navigationDesign_data() {
         AddControlColumn();
-        const auto button = [](const char* name, const char* caption, QRect place, ControlFont font = Verdana{9, true}) {
-            AddControlRow({.name = name, .place = place, .caption = QString::fromUtf8(caption), .font = font,
+        const auto button = [](const char* name, const char* caption, QRect place,
+                               ControlFont font = Verdana{9, true}) {
+            AddControlRow({.name = name,
+                           .place = place,
+                           .caption = QString::fromUtf8(caption),
+                           .font = font,
                            .kind = "QPushButton"});
         };
         button("cmdMoveDex", "MoveDex", QRect(16, 56, 97, 49));
@@ -76,24 +78,33 @@ private slots:
         TestProgram p;
         p.navigation.Show();
         QWidget* form = p.navigation.Form();
-        QCOMPARE(TabOrder(Button(p, "cmdMoveDex"), 11), QStringList({"cmdMoveDex", "cmdContest", "cmdItemdex", "cmdBerryDex", "cmdPokéblock",
-                                     "cmdNatures", "cmdTypeCalculator", "cmdBreedingInfo", "cmdRoutes", "Command1",
-                                     "cmdExit"}));
+        QCOMPARE(TabOrder(Button(p, "cmdMoveDex"), 11),
+                 QStringList({"cmdMoveDex", "cmdContest", "cmdItemdex", "cmdBerryDex", "cmdPokéblock", "cmdNatures",
+                              "cmdTypeCalculator", "cmdBreedingInfo", "cmdRoutes", "Command1", "cmdExit"}));
         QCOMPARE(form->focusWidget(), Button(p, "cmdMoveDex"));
     }
 
     void firstClickLoadsAllNineInOrder_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Type Calculator") << "cmdTypeCalculator" << "frmTypeCalculator";
-        QTest::newRow("MoveDex") << "cmdMoveDex" << "frmMoveDex";
-        QTest::newRow("Contest MoveDex") << "cmdContest" << "frmContestMoveDex";
-        QTest::newRow("ItemDex") << "cmdItemdex" << "frmItemDex";
-        QTest::newRow("BerryDex") << "cmdBerryDex" << "frmBerryDex";
-        QTest::newRow("Pokéblock") << "cmdPokéblock" << "frmPokéblock";
-        QTest::newRow("Natures") << "cmdNatures" << "frmNatures";
-        QTest::newRow("Breeding") << "cmdBreedingInfo" << "frmBreeding";
-        QTest::newRow("Routes") << "cmdRoutes" << "frmRoutes";
+        QTest::newRow("Type Calculator") << "cmdTypeCalculator"
+                                         << "frmTypeCalculator";
+        QTest::newRow("MoveDex") << "cmdMoveDex"
+                                 << "frmMoveDex";
+        QTest::newRow("Contest MoveDex") << "cmdContest"
+                                         << "frmContestMoveDex";
+        QTest::newRow("ItemDex") << "cmdItemdex"
+                                 << "frmItemDex";
+        QTest::newRow("BerryDex") << "cmdBerryDex"
+                                  << "frmBerryDex";
+        QTest::newRow("Pokéblock") << "cmdPokéblock"
+                                   << "frmPokéblock";
+        QTest::newRow("Natures") << "cmdNatures"
+                                 << "frmNatures";
+        QTest::newRow("Breeding") << "cmdBreedingInfo"
+                                  << "frmBreeding";
+        QTest::newRow("Routes") << "cmdRoutes"
+                                << "frmRoutes";
     }
     void firstClickLoadsAllNineInOrder() {
         QFETCH(QString, button);
@@ -120,10 +131,15 @@ private slots:
         QTest::addColumn<int>("order");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("clientArea");
-        const QList<std::pair<QString, QSize>> rows = {
-            {"Type Calculator", {555, 350}}, {"BerryDex", {439, 448}},     {"ItemDex", {628, 219}},
-            {"MoveDex", {499, 558}},         {"Pokémon Natures", {361, 365}}, {"Pokéblock information", {447, 402}},
-            {"Breeding Groups and Information", {595, 365}}, {"MoveDex", {499, 359}}, {"Pokémon By Route", {385, 295}}};
+        const QList<std::pair<QString, QSize>> rows = {{"Type Calculator", {555, 350}},
+                                                       {"BerryDex", {439, 448}},
+                                                       {"ItemDex", {628, 219}},
+                                                       {"MoveDex", {499, 558}},
+                                                       {"Pokémon Natures", {361, 365}},
+                                                       {"Pokéblock information", {447, 402}},
+                                                       {"Breeding Groups and Information", {595, 365}},
+                                                       {"MoveDex", {499, 359}},
+                                                       {"Pokémon By Route", {385, 295}}};
         for (int i = 0; i < rows.size(); ++i)
             QTest::newRow(qPrintable(ToolOrder[i])) << i << rows[i].first << rows[i].second;
     }
@@ -169,10 +185,8 @@ private slots:
         p.combos.Show();
         Button(p, "Command1")->click();
         p.loads.clear();
-        if (byExit)
-            QTest::mouseClick(Button(p, "cmdExit"), Qt::LeftButton);
-        else
-            p.navigation.Form()->close();
+        if (byExit) QTest::mouseClick(Button(p, "cmdExit"), Qt::LeftButton);
+        else p.navigation.Form()->close();
         QVERIFY(p.Ended());
         for (shell::Window* window : p.Windows()) QVERIFY(!window->Shown());
         QVERIFY(p.moveDex.Created());  // no closing step ran

@@ -63,7 +63,9 @@ const ResultList* ResultListOf(const QString& window, const QString& list) {
     return nullptr;
 }
 
-bool HasDuplicates(const QStringList& items) { return QSet<QString>(items.begin(), items.end()).size() != items.size(); }
+bool HasDuplicates(const QStringList& items) {
+    return QSet<QString>(items.begin(), items.end()).size() != items.size();
+}
 
 }  // namespace
 
@@ -93,8 +95,7 @@ class RandomWalkTest : public QObject {
     void CheckLoad(const shell::Window& window) {
         const QString name = QString::fromUtf8(window.ClassName());
         const Snapshot lists = ListsOf(window);
-        if (!afterFirstLoad.contains(name))
-            afterFirstLoad.insert(name, lists);
+        if (!afterFirstLoad.contains(name)) afterFirstLoad.insert(name, lists);
         else if (afterFirstLoad.value(name) != lists && failure.isEmpty())
             failure = name + " started with other lists than at its first Load";
     }
@@ -139,17 +140,21 @@ class RandomWalkTest : public QObject {
 
     void ClickNavigationButton(QPushButton* button) {
         std::vector<bool> companions;
-        for (shell::Window* w : {static_cast<shell::Window*>(&program->combos), static_cast<shell::Window*>(&program->breedingRules),
-                                 static_cast<shell::Window*>(&program->about)})
+        for (shell::Window* w :
+             {static_cast<shell::Window*>(&program->combos), static_cast<shell::Window*>(&program->breedingRules),
+              static_cast<shell::Window*>(&program->about)})
             companions.push_back(w->Shown());
         button->click();
         std::size_t i = 0;
-        for (shell::Window* w : {static_cast<shell::Window*>(&program->combos), static_cast<shell::Window*>(&program->breedingRules),
-                                 static_cast<shell::Window*>(&program->about)})
-            QVERIFY2(w->Shown() == companions[i++], qPrintable(QString("the hide-all step touched ") + w->ClassName() + " by " + button->objectName()));
+        for (shell::Window* w :
+             {static_cast<shell::Window*>(&program->combos), static_cast<shell::Window*>(&program->breedingRules),
+              static_cast<shell::Window*>(&program->about)})
+            QVERIFY2(w->Shown() == companions[i++], qPrintable(QString("the hide-all step touched ") + w->ClassName() +
+                                                               " by " + button->objectName()));
         int toolsShown = 0;
         for (shell::Window* w : ShownWindows())
-            if (w != &program->navigation && w != &program->combos && w != &program->breedingRules && w != &program->about)
+            if (w != &program->navigation && w != &program->combos && w != &program->breedingRules &&
+                w != &program->about)
                 ++toolsShown;
         QCOMPARE(toolsShown, 1);
     }
@@ -168,8 +173,7 @@ class RandomWalkTest : public QObject {
             if (form == program->navigation.Form() && button->objectName() != "cmdExit" &&
                 button->objectName() != "Command1")
                 ClickNavigationButton(button);
-            else
-                button->click();
+            else button->click();
             return;
         }
         pick -= int(buttons.size());
@@ -201,10 +205,8 @@ private slots:
                 TestProgram::CloseByTitleBar(*window);
                 QVERIFY(!window->Created());
             } else if (kind == 4) {
-                if (random.bounded(2))
-                    program->navigation.Form()->close();  // ends the program
-                else
-                    NavigationButton("cmdExit")->click();
+                if (random.bounded(2)) program->navigation.Form()->close();  // ends the program
+                else NavigationButton("cmdExit")->click();
             } else {
                 Act(window->Form());
             }

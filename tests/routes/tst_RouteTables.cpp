@@ -3,23 +3,62 @@
 #include <QTest>
 
 #include "routes/Tables.h"
-#include "support/TestMain.h"
 #include "support/Tables.h"
+#include "support/TestMain.h"
 
 namespace {
-const QStringList EmeraldPlaces{
-    "Altering Cave", "Aqua Hideout (Poké Ball)", "Magma Hideout (Room 1 - 8)",
-    "Safari Zone (New Area South) (Old Rod)", "Safari Zone (New Area South) (Good Rod)",
-    "Safari Zone (New Area South) (Super Rod)", "Desert Underpass", "Sootopolis City (Surf)",
-    "Safari Zone (New Area South) (Surf)", "Mirage Tower (Ground Floor)", "Mirage Tower (1F)",
-    "Mirage Tower (2F)", "Mirage Tower (3F)", "Mirage Tower (4F)"};
+const QStringList EmeraldPlaces{"Altering Cave",
+                                "Aqua Hideout (Poké Ball)",
+                                "Magma Hideout (Room 1 - 8)",
+                                "Safari Zone (New Area South) (Old Rod)",
+                                "Safari Zone (New Area South) (Good Rod)",
+                                "Safari Zone (New Area South) (Super Rod)",
+                                "Desert Underpass",
+                                "Sootopolis City (Surf)",
+                                "Safari Zone (New Area South) (Surf)",
+                                "Mirage Tower (Ground Floor)",
+                                "Mirage Tower (1F)",
+                                "Mirage Tower (2F)",
+                                "Mirage Tower (3F)",
+                                "Mirage Tower (4F)"};
 
 const QStringList MethodWords{"Old Rod", "Good Rod", "Super Rod", "Surf", "Rock Smash", "Poké Ball"};
-const QStringList AreaWords{
-    "1F", "2F", "3F", "4F", "5F", "6F", "7F", "B1F", "B2F", "B3F", "B4F", "1F - 3F", "1F - Low Tide",
-    "B1F - Low Tide", "B2F - Low Tide", "Entrance", "Entrance - Low Tide", "Ground Floor", "High Tide",
-    "Inside", "Outside", "Top", "Crater", "Underwater", "North Room", "South Room", "Small Room",
-    "Room 1 - 8", "NW", "NE", "SW", "SE", "Area 1", "Area 2", "Area 3", "New Area South"};
+const QStringList AreaWords{"1F",
+                            "2F",
+                            "3F",
+                            "4F",
+                            "5F",
+                            "6F",
+                            "7F",
+                            "B1F",
+                            "B2F",
+                            "B3F",
+                            "B4F",
+                            "1F - 3F",
+                            "1F - Low Tide",
+                            "B1F - Low Tide",
+                            "B2F - Low Tide",
+                            "Entrance",
+                            "Entrance - Low Tide",
+                            "Ground Floor",
+                            "High Tide",
+                            "Inside",
+                            "Outside",
+                            "Top",
+                            "Crater",
+                            "Underwater",
+                            "North Room",
+                            "South Room",
+                            "Small Room",
+                            "Room 1 - 8",
+                            "NW",
+                            "NE",
+                            "SW",
+                            "SE",
+                            "Area 1",
+                            "Area 2",
+                            "Area 3",
+                            "New Area South"};
 
 // The groups of games a record flags: 0 Ruby, Sapphire, Emerald; 1 Fire Red, Leaf Green; 2 Colosseum.
 QSet<int> FlaggedGroups(const RecordText& row) {
@@ -125,10 +164,8 @@ private slots:
                 if (text.endsWith(" (" + word + ")")) area = word;
             if (!area.isEmpty()) text.chop(area.size() + 3);
             QVERIFY2(!text.contains('(') && !text.contains(')'), qPrintable(Routes()(r).Text()));
-            if (method.isEmpty())
-                ++(area.isEmpty() ? none : areaOnly);
-            else
-                ++(area.isEmpty() ? methodOnly : both);
+            if (method.isEmpty()) ++(area.isEmpty() ? none : areaOnly);
+            else ++(area.isEmpty() ? methodOnly : both);
         }
         QCOMPARE(none, 79);
         QCOMPARE(areaOnly, 77);
@@ -201,10 +238,10 @@ private slots:
     // These texts stand in the place lists, but each Pokémon is filed under the right text of its place.
     void placesWithoutRecords_data() {
         QTest::addColumn<QString>("place");
-        for (const char* place : {"Ceruelan Cave (1F) (Good Rod)", "Ceruelan Cave (1F) (Super Rod)",
-                                  "Ceruelan Cave (B1F) (Good Rod)", "Ceruelan Cave (B1F) (Super Rod)",
-                                  "Four Island Icefalls Cave (1F)", "Sarafi Zone (Super Rod)",
-                                  "Cerulean Cave (B1F) (Good Rod", "Cerulean Cave (B2F)"})
+        for (const char* place :
+             {"Ceruelan Cave (1F) (Good Rod)", "Ceruelan Cave (1F) (Super Rod)", "Ceruelan Cave (B1F) (Good Rod)",
+              "Ceruelan Cave (B1F) (Super Rod)", "Four Island Icefalls Cave (1F)", "Sarafi Zone (Super Rod)",
+              "Cerulean Cave (B1F) (Good Rod", "Cerulean Cave (B2F)"})
             QTest::newRow(place) << QString::fromUtf8(place);
     }
     void placesWithoutRecords() {

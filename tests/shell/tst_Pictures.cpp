@@ -119,9 +119,9 @@ class PicturesTest : public QObject {
 private slots:
     void typePicturesBesideTheProgram_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Normal", "Bug", "Dragon", "Dark", "Electric", "Fire", "Flying", "Fighting", "Ground",
-                                 "Ghost", "Grass", "Ice", "Poison", "Psychic", "Rock", "Steel", "Water", "Cool", "Cute",
-                                 "Beauty", "Smart", "Tough"})
+        for (const char* name : {"Normal", "Bug",   "Dragon", "Dark",   "Electric", "Fire",    "Flying", "Fighting",
+                                 "Ground", "Ghost", "Grass",  "Ice",    "Poison",   "Psychic", "Rock",   "Steel",
+                                 "Water",  "Cool",  "Cute",   "Beauty", "Smart",    "Tough"})
             QTest::newRow(name) << QString(name);
     }
     void typePicturesBesideTheProgram() {
@@ -161,7 +161,8 @@ private slots:
         // Two rows of three: a run of two, a move one right, the end of the row, then three stored as
         // they are; the pixel the move skips takes the first colour.
         QTest::newRow("RLE8 with a move")
-            << Handmade(3, 2, 8, 1, {Black, Red, Green}, QByteArray("\x02\x01\x00\x02\x01\x00\x00\x00\x00\x03\x02\x01\x02\x00\x00\x01", 16))
+            << Handmade(3, 2, 8, 1, {Black, Red, Green},
+                        QByteArray("\x02\x01\x00\x02\x01\x00\x00\x00\x00\x03\x02\x01\x02\x00\x00\x01", 16))
             << FromRows(3, {{Green, Red, Green}, {Red, Red, Black}});
         QTest::newRow("RLE4 alternating run")
             << Handmade(3, 1, 4, 2, {Black, Red, Green}, QByteArray("\x03\x12\x00\x01", 4))
@@ -188,7 +189,8 @@ private slots:
         const QByteArray good = Saved(Pattern());
         auto with = [&good](int at, quint32 value, bool word = true) {
             QByteArray b = good;
-            if (word) Put32(b, at, value); else Put16(b, at, quint16(value));
+            if (word) Put32(b, at, value);
+            else Put16(b, at, quint16(value));
             return b;
         };
         QTest::newRow("cut just after the header") << good.left(55);
@@ -208,15 +210,15 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         const QList<QRgb> two = {Black, Red};
         QTest::newRow("index beyond the palette") << Handmade(2, 1, 8, 0, two, QByteArray("\x01\x05\0\0", 4));
-        QTest::newRow("more colours than the bits allow") << Handmade(2, 1, 1, 0, {Black, Red, Green}, QByteArray(4, '\0'));
+        QTest::newRow("more colours than the bits allow")
+            << Handmade(2, 1, 1, 0, {Black, Red, Green}, QByteArray(4, '\0'));
         QTest::newRow("RLE8 size past the end")
             << Handmade(2, 1, 8, 1, two, QByteArray("\x02\x01\0\x01", 4)).replace(34, 4, QByteArray("\x06\0\0\0", 4));
         QTest::newRow("RLE8 run past its row") << Handmade(2, 1, 8, 1, two, QByteArray("\x03\x01\0\x01", 4));
         QTest::newRow("RLE8 stops before the last row") << Handmade(2, 2, 8, 1, two, QByteArray("\x02\x01\0\0", 4));
         QTest::newRow("RLE8 move below the picture") << Handmade(2, 1, 8, 1, two, QByteArray("\0\x02\0\x05\0\x01", 6));
         QTest::newRow("RLE stored top down") << Handmade(2, -1, 8, 1, two, QByteArray("\x02\x01\0\x01", 4));
-        QTest::newRow("overlapping masks")
-            << Handmade(1, 1, 16, 3, {}, QByteArray(4, '\0'), {0xf800, 0x0fe0, 0x001f});
+        QTest::newRow("overlapping masks") << Handmade(1, 1, 16, 3, {}, QByteArray(4, '\0'), {0xf800, 0x0fe0, 0x001f});
         QTest::newRow("mask with a gap") << Handmade(1, 1, 16, 3, {}, QByteArray(4, '\0'), {0xf800, 0x07e0, 0x0015});
     }
     void damagedBitmapShowsNothing() {
@@ -231,9 +233,9 @@ private slots:
     // Whatever stands in a picture's place, the box is empty at once and the reader never waits on it.
     void specialFileShowsNothingAtOnce_data() {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"FIFO", "link to a FIFO", "socket", "link to a terminal", "link to an endless device",
-                                 "directory", "link to a file of the running system", "huge sparse file",
-                                 "whole picture grown past the limit"})
+        for (const char* kind :
+             {"FIFO", "link to a FIFO", "socket", "link to a terminal", "link to an endless device", "directory",
+              "link to a file of the running system", "huge sparse file", "whole picture grown past the limit"})
             QTest::newRow(kind) << QString(kind);
     }
     void specialFileShowsNothingAtOnce() {

@@ -11,14 +11,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("plain") << "Tackle@Normal@35" << "@" << QStringList{"Tackle", "Normal", "35"};
-        QTest::newRow("two separators in a row") << "a@@b" << "@" << QStringList{"a", "", "b"};
-        QTest::newRow("trailing separator") << "a@b@" << "@" << QStringList{"a", "b", ""};
-        QTest::newRow("leading separator") << "@a" << "@" << QStringList{"", "a"};
-        QTest::newRow("no separator") << "Pokémon Colosseum" << "@" << QStringList{"Pokémon Colosseum"};
-        QTest::newRow("spaces kept") << " a @ b " << "@" << QStringList{" a ", " b "};
-        QTest::newRow("space separator") << "001 Bulbasaur 01 -1 0 -1" << " "
-                                         << QStringList{"001", "Bulbasaur", "01", "-1", "0", "-1"};
+        QTest::newRow("plain") << "Tackle@Normal@35"
+                               << "@" << QStringList{"Tackle", "Normal", "35"};
+        QTest::newRow("two separators in a row") << "a@@b"
+                                                 << "@" << QStringList{"a", "", "b"};
+        QTest::newRow("trailing separator") << "a@b@"
+                                            << "@" << QStringList{"a", "b", ""};
+        QTest::newRow("leading separator") << "@a"
+                                           << "@" << QStringList{"", "a"};
+        QTest::newRow("no separator") << "Pokémon Colosseum"
+                                      << "@" << QStringList{"Pokémon Colosseum"};
+        QTest::newRow("spaces kept") << " a @ b "
+                                     << "@" << QStringList{" a ", " b "};
+        QTest::newRow("space separator") << "001 Bulbasaur 01 -1 0 -1"
+                                         << " " << QStringList{"001", "Bulbasaur", "01", "-1", "0", "-1"};
     }
     void cuttingRule() {
         QFETCH(QString, text);
@@ -68,13 +74,34 @@ private slots:
         QTest::addColumn<QString>("firstTwo");
         QTest::addColumn<QString>("lastTwo");
         QTest::addColumn<QString>("beforeDash");
-        QTest::newRow("game") << "Ruby/Sapphire/Emerald" << "Ru" << "ld" << "Ruby/Sapphire/Emerald";
-        QTest::newRow("group") << "Group 07" << "Gr" << "07" << "Group 07";
-        QTest::newRow("item") << "TM 1 - Focus Punch" << "TM" << "ch" << "TM 1";
-        QTest::newRow("two dashes") << "a - b - c" << "a " << " c" << "a";
-        QTest::newRow("dash without blanks") << "Sell-Nugget" << "Se" << "et" << "Sell-Nugget";
-        QTest::newRow("shorter than asked") << "R" << "R" << "R" << "R";
-        QTest::newRow("empty") << "" << "" << "" << "";
+        QTest::newRow("game") << "Ruby/Sapphire/Emerald"
+                              << "Ru"
+                              << "ld"
+                              << "Ruby/Sapphire/Emerald";
+        QTest::newRow("group") << "Group 07"
+                               << "Gr"
+                               << "07"
+                               << "Group 07";
+        QTest::newRow("item") << "TM 1 - Focus Punch"
+                              << "TM"
+                              << "ch"
+                              << "TM 1";
+        QTest::newRow("two dashes") << "a - b - c"
+                                    << "a "
+                                    << " c"
+                                    << "a";
+        QTest::newRow("dash without blanks") << "Sell-Nugget"
+                                             << "Se"
+                                             << "et"
+                                             << "Sell-Nugget";
+        QTest::newRow("shorter than asked") << "R"
+                                            << "R"
+                                            << "R"
+                                            << "R";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << "";
     }
     void keysFromChoice() {
         QFETCH(QString, text);
@@ -89,9 +116,12 @@ private slots:
     void integersWrittenBack_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("negative") << "-2" << "-2";
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("eight") << "8" << "8";
+        QTest::newRow("negative") << "-2"
+                                  << "-2";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("eight") << "8"
+                               << "8";
     }
     void integersWrittenBack() {
         QFETCH(QString, field);

@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <cstring>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
 
 #include "shell/Application.h"
@@ -57,8 +57,8 @@ private slots:
                                          << QStringList{"Route 1", "Route 10", "Route 2"};
         QTest::newRow("without regard to case") << QStringList{"banana", "Apple", "cherry", "apricot"}
                                                 << QStringList{"Apple", "apricot", "banana", "cherry"};
-        QTest::newRow("equal texts kept") << QStringList{"Abra", "Zubat", "Abra"}
-                                          << QStringList{"Abra", "Abra", "Zubat"};
+        QTest::newRow("equal texts kept")
+            << QStringList{"Abra", "Zubat", "Abra"} << QStringList{"Abra", "Abra", "Zubat"};
     }
     void sortedInsert() {
         QFETCH(QStringList, added);
@@ -200,7 +200,8 @@ private slots:
 
     void tightListTextShowsWhole() {
         ComboBox box(form.get(), "cboGame", {0, 0, 2775, 360}, ComboBox::InOrderAdded);
-        for (const char* game : {"Ruby/Sapphire/Emerald", "Fire Red/Leaf Green", "Pokémon Colosseum"}) box.AddItem(game);
+        for (const char* game : {"Ruby/Sapphire/Emerald", "Fire Red/Leaf Green", "Pokémon Colosseum"})
+            box.AddItem(game);
         auto* combo = static_cast<QComboBox*>(box.Widget());
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -336,10 +337,8 @@ private slots:
     void messageBoxes() {
         QFETCH(bool, error);
         MessageBoxes boxes;
-        if (error)
-            ErrorBox("Please select a move!");
-        else
-            NoticeBox("The move struggle can never be used in a contest.");
+        if (error) ErrorBox("Please select a move!");
+        else NoticeBox("The move struggle can never be used in a contest.");
         QCOMPARE(boxes.Seen().size(), 1);
         const MessageBoxes::Box& box = boxes.Seen().first();
         QFETCH(QString, title);

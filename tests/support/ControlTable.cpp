@@ -35,16 +35,11 @@ void CheckFont(QWidget* w, const ControlFont& font) {
 }
 
 void CheckCaption(QWidget* w, const QString& caption) {
-    if (auto* label = qobject_cast<QLabel*>(w))
-        QCOMPARE(label->text(), caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        QCOMPARE(button->text(), caption);
-    else if (auto* combo = qobject_cast<QComboBox*>(w))
-        QCOMPARE(combo->currentText(), caption);
-    else if (auto* box = qobject_cast<QLineEdit*>(w))
-        QCOMPARE(box->text(), caption);
-    else
-        QFAIL(qPrintable(w->objectName() + " shows no caption"));
+    if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) QCOMPARE(button->text(), caption);
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) QCOMPARE(combo->currentText(), caption);
+    else if (auto* box = qobject_cast<QLineEdit*>(w)) QCOMPARE(box->text(), caption);
+    else QFAIL(qPrintable(w->objectName() + " shows no caption"));
 }
 }  // namespace
 
@@ -72,10 +67,8 @@ void CheckControl(QWidget* form, const ControlRow& row) {
         QCOMPARE(label->textFormat() == Qt::PlainText, *row.plainText);
     }
     if (row.shown) {
-        if (*row.shown)
-            QVERIFY2(w->isVisible(), qPrintable(row.name));
-        else
-            QVERIFY2(w->isHidden(), qPrintable(row.name));
+        if (*row.shown) QVERIFY2(w->isVisible(), qPrintable(row.name));
+        else QVERIFY2(w->isHidden(), qPrintable(row.name));
     }
     if (row.items) {
         auto* list = qobject_cast<QListWidget*>(w);

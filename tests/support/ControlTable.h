@@ -20,18 +20,18 @@ using ControlFont = std::variant<std::monostate, Verdana, ToolkitFont>;
 
 // One row of a window's control table. Only the fields a table sets are checked.
 struct ControlRow {
-    QString name{};                     // the objectName
-    QRect place{};                      // in pixels: PixelRect() turns a place in twips into these
-    std::optional<QString> caption{};   // what a label, button, text box or drop-down list shows
+    QString name{};                    // the objectName
+    QRect place{};                     // in pixels: PixelRect() turns a place in twips into these
+    std::optional<QString> caption{};  // what a label, button, text box or drop-down list shows
     ControlFont font{};
-    std::optional<bool> border{};       // a single sunken border, or none
-    std::optional<bool> centred{};      // a label's text centred across it; nothing else centres
-    std::optional<bool> wordWrap{};     // of a label
-    std::optional<bool> shown{};        // visible, or hidden
-    const char* kind = nullptr;         // the Qt class the control is or derives from
-    std::optional<int> items{};         // how many items a list holds
-    std::optional<bool> editable{};     // of a drop-down list
-    std::optional<bool> plainText{};    // a label shows its text as it is, never as rich text
+    std::optional<bool> border{};     // a single sunken border, or none
+    std::optional<bool> centred{};    // a label's text centred across it; nothing else centres
+    std::optional<bool> wordWrap{};   // of a label
+    std::optional<bool> shown{};      // visible, or hidden
+    const char* kind = nullptr;       // the Qt class the control is or derives from
+    std::optional<int> items{};       // how many items a list holds
+    std::optional<bool> editable{};   // of a drop-down list
+    std::optional<bool> plainText{};  // a label shows its text as it is, never as rich text
     std::optional<bool> defaultButton{};
 };
 Q_DECLARE_METATYPE(ControlRow)

@@ -7,7 +7,7 @@
 
 // The items of a toolkit list (a ComboBox or a ListBox), in list order.
 template <class List>
-    requires requires(const List& list) { list.List(0); }
+requires requires(const List& list) { list.List(0); }
 QStringList ListItems(const List& list) {
     QStringList items;
     for (int i = 0; i < list.ListCount(); ++i) items << list.List(i);

@@ -2,26 +2,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
-#include "shell/Application.h"
 #include "program/Program.h"
+#include "shell/Application.h"
 
 // A whole program whose ending is only recorded, and which logs every window's Load. Its
 // program folder is the build tree's, which holds the drawn pictures, unless a test gives its own.
 struct TestProgram : Program {
     explicit TestProgram(const QString& folder = App::Path(), std::function<void(const shell::Window&)> alsoLoaded = {})
-        : Program({.folder = folder, .endProgram = [] {}, .loaded = [this, alsoLoaded](const shell::Window& w) {
-                       loads << QString::fromUtf8(w.ClassName());
-                       if (alsoLoaded) alsoLoaded(w);
-                   }}) {}
+        : Program({.folder = folder,
+                   .endProgram = [] {},
+                   .loaded =
+                       [this, alsoLoaded](const shell::Window& w) {
+                           loads << QString::fromUtf8(w.ClassName());
+                           if (alsoLoaded) alsoLoaded(w);
+                       }}) {}
     QStringList loads;
     ~TestProgram() { FlushDeletes(); }
     static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -13,11 +13,11 @@ int RunGuilessTestClass(QObject& test, int argc, char* argv[]);
 // The main() of a test executable: one class, as QTEST_MAIN makes it, with the shared start-up;
 // a class that makes no widget runs in a core application, as QTEST_GUILESS_MAIN has it.
 #define CORVANTA_TEST_MAIN_IN(Application, Run, TestClass) \
-    int main(int argc, char* argv[]) {                      \
-        Application app(argc, argv);                        \
-        TestClass test;                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                          \
-        return Run(test, argc, argv);                       \
+    int main(int argc, char* argv[]) {                     \
+        Application app(argc, argv);                       \
+        TestClass test;                                    \
+        QTEST_SET_MAIN_SOURCE_PATH                         \
+        return Run(test, argc, argv);                      \
     }
 #define CORVANTA_TEST_MAIN(TestClass) CORVANTA_TEST_MAIN_IN(QApplication, RunTestClass, TestClass)
 #define CORVANTA_TEST_GUILESS_MAIN(TestClass) CORVANTA_TEST_MAIN_IN(QCoreApplication, RunGuilessTestClass, TestClass)

@@ -10,9 +10,8 @@ using typecalc::TypeCount;
 using typecalc::TypeNames;
 
 // The types as the two drop-down lists offer them, sorted.
-const QStringList ShownTypes = {"Bug",   "Dark",  "Dragon", "Electric", "Fighting", "Fire",
-                                "Flying", "Ghost", "Grass",  "Ground",   "Ice",      "Normal",
-                                "Poison", "Psychic", "Rock", "Steel",    "Water"};
+const QStringList ShownTypes = {"Bug",    "Dark", "Dragon", "Electric", "Fighting", "Fire", "Flying", "Ghost", "Grass",
+                                "Ground", "Ice",  "Normal", "Poison",   "Psychic",  "Rock", "Steel",  "Water"};
 
 // The bonus labels before any calculation.
 const QStringList AllX(TypeCount, QStringLiteral("x"));

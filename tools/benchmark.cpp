@@ -118,8 +118,8 @@ void RefusedPictures() {
         file.close();
         double best = 1e9;  // the best of a few runs, so that a busy machine does not decide
         for (int run = 0; run < 5; ++run) best = std::min(best, Milliseconds([&] { box.LoadPicture(path); }));
-        Print(qPrintable(QString::fromLatin1("refused picture: ") + c.name + (box.HasPicture() ? " SHOWN" : "") +
-                         " [< 10]"),
+        Print(qPrintable(QString::fromLatin1("refused picture: ") + c.name +
+                         (static_cast<QLabel*>(box.Widget())->pixmap().isNull() ? "" : " SHOWN") + " [< 10]"),
               best);
     }
 }

@@ -320,8 +320,6 @@ CommandButton::CommandButton(QWidget* form, const char* name, const QString& cap
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget_.data()); }
 
-QString CommandButton::Caption() const { return widget_ ? button()->text() : QString(); }
-
 void CommandButton::OnClick(std::function<void()> handler) {
     QObject::connect(button(), &QPushButton::clicked, button(), [handler = std::move(handler)] { handler(); });
 }
@@ -433,8 +431,6 @@ void ImageBox::LoadPicture(const QString& path) {
     if (image.isNull()) label()->clear();
     else label()->setPixmap(QPixmap::fromImage(image));
 }
-
-bool ImageBox::HasPicture() const { return widget_ && !label()->pixmap().isNull(); }
 
 // PictureBox
 

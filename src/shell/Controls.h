@@ -69,7 +69,6 @@ class CommandButton : public Control {
 public:
     CommandButton() = default;
     CommandButton(QWidget* form, const char* name, const QString& caption, Twips place, Font font = {});
-    QString Caption() const;
     void OnClick(std::function<void()> handler);
     void Click();  // presses it as the user does
 
@@ -122,7 +121,6 @@ public:
     ImageBox() = default;
     ImageBox(QWidget* form, const char* name, Twips place);
     void LoadPicture(const QString& path);
-    bool HasPicture() const;
 
 private:
     QLabel* label() const;
@@ -156,7 +154,8 @@ QFont ToolkitDefaultFont();
 // The font a label draws its text in: its own, or a little narrower where that alone makes the text fit.
 QFont FittedFont(const QLabel* label);
 QFont FittedFont(const QComboBox* box);  // for the chosen text of a closed list
-// Whether a label, a button's caption or a closed list's chosen text shows whole as it is drawn.
+// Whether a label, a button's caption or a closed list's chosen text shows whole as it is drawn. Only
+// the tests ask; it stays here because it must measure with the same text areas and fonts as the drawing.
 bool ShowsWholeText(const QWidget* control);
 
 }  // namespace shell

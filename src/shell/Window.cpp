@@ -42,8 +42,6 @@ bool Window::Shown() const { return form_ && form_->isVisible(); }
 
 QWidget* Window::Form() const { return form_.data(); }
 
-QString Window::Caption() const { return form_ ? form_->windowTitle() : QString(); }
-
 void Window::Create() {
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::CustomizeWindowHint;

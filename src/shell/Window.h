@@ -47,7 +47,6 @@ public:
     bool Shown() const;
     QWidget* Form() const;
     const char* ClassName() const { return design_.className; }
-    QString Caption() const;
 
     // Told after every Load of this window, with the window.
     void ObserveLoads(std::function<void(const Window&)> observer) { loaded_ = std::move(observer); }

@@ -18,7 +18,7 @@ struct Detail {
 };
 inline Detail Shown(ContestMoveDexControls& c) {
     return {c.lblMove.Text(), c.lblAppeal.Text(), c.lblCounter.Text(), c.lblDescription.Text(),
-            c.imgType1.Visible() && c.imgType1.HasPicture()};
+            c.imgType1.Visible() && HasPicture(c.imgType1)};
 }
 inline void CompareDetail(const Detail& actual, const Detail& expected) {
     QCOMPARE(actual.move, expected.move);

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(c.cboMoves.ListCount(), 0);
         CompareDetail(Shown(c), {"", "", "", "", false});
         QVERIFY(c.imgType1.Visible());
-        QVERIFY(!c.imgType1.HasPicture());
+        QVERIFY(!HasPicture(c.imgType1));
     }
 
     void search_data() {
@@ -253,9 +253,9 @@ private slots:
         ContestMoveDexControls& c = OpenContest(p);
         Search(c, NA, NA, NA, NA);
         c.cboMoves.SetText(move);
-        QVERIFY(c.imgType1.HasPicture());
+        QVERIFY(HasPicture(c.imgType1));
         c.cboMoves.SetText(move == "Tackle" ? "Peck" : "Tackle");
-        QVERIFY(!c.imgType1.HasPicture());
+        QVERIFY(!HasPicture(c.imgType1));
     }
 
     void missingPictureStillShowsTheMove() {
@@ -294,7 +294,7 @@ private slots:
         p.contestMoveDex.Clear();
         CompareDetail(Shown(c), {"", "", "", "", false});
         QVERIFY(!c.imgType1.Visible());
-        QVERIFY(c.imgType1.HasPicture());
+        QVERIFY(HasPicture(c.imgType1));
         QCOMPARE(ListItems(c.cboMoves), found);
         QCOMPARE(c.cboMoves.Text(), QString("Tackle"));
         QCOMPARE(c.cboType.Text(), QString("Tough"));

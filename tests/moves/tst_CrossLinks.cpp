@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(contest.lblAppeal.Text(), appeal);
         QFETCH(QString, description);
         QCOMPARE(contest.lblDescription.Text(), description);
-        QVERIFY(contest.imgType1.Visible() && contest.imgType1.HasPicture());
+        QVERIFY(contest.imgType1.Visible() && HasPicture(contest.imgType1));
         // The battle window is only hidden.
         QCOMPARE(battle.cboAZ.Text(), move.left(1));
         QCOMPARE(ListItems(battle.cboMoves), battleList);
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(battle.lblMove.Text(), move);
         QFETCH(QString, range);
         QCOMPARE(battle.lblRange.Text(), range);
-        QVERIFY(battle.imgType1.Visible() && battle.imgType1.HasPicture());
+        QVERIFY(battle.imgType1.Visible() && HasPicture(battle.imgType1));
         QCOMPARE(contest.cboType.Text(), QString("Tough"));  // kept while hidden
         QCOMPARE(contest.lblMove.Text(), move);
     }

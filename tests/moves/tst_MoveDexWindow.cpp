@@ -161,7 +161,7 @@ private slots:
         MoveDexFixture dex;
         QCOMPARE(dex.c.cboMoves.ListCount(), 0);
         QCOMPARE(dex.Details(), QStringList(9, QString()));
-        QVERIFY(!dex.c.imgType1.HasPicture());
+        QVERIFY(!HasPicture(dex.c.imgType1));
     }
 
     void search_data() {
@@ -440,12 +440,12 @@ private slots:
         QCOMPARE(dex.c.lblMove.Text(), QString("Tackle"));
         QCOMPARE(dex.c.lblStrength.Text(), QString("Strength = 35"));
         QCOMPARE(dex.c.lblCat.Text(), QString("Move Cat - Attack"));
-        QVERIFY(!dex.c.imgType1.HasPicture());
+        QVERIFY(!HasPicture(dex.c.imgType1));
         dex.c.cboMoves.SetText("Surf");
         QCOMPARE(dex.c.lblMove.Text(), QString("Surf"));
-        QVERIFY(dex.c.imgType1.HasPicture());
+        QVERIFY(HasPicture(dex.c.imgType1));
         dex.c.cboMoves.SetText("Pound");
-        QVERIFY(!dex.c.imgType1.HasPicture());
+        QVERIFY(!HasPicture(dex.c.imgType1));
         QVERIFY(boxes.Seen().isEmpty());
     }
 
@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(Picture(dex.c.imgType1).pixelColor(0, 0), QColor(Qt::green));
         QFile::remove(folder.File("Normal"));
         dex.c.cboMoves.SetText("Tackle");
-        QVERIFY(!dex.c.imgType1.HasPicture());
+        QVERIFY(!HasPicture(dex.c.imgType1));
     }
 
     // The same road through real mouse and keyboard events.

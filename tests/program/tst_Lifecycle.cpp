@@ -214,7 +214,7 @@ private slots:
                                                MoveDexControls& c = ControlsOf(p.moveDex);
                                                QCOMPARE(c.cboType.Text(), QString("Grass"));
                                                QCOMPARE(c.cboMoves.Text(), QString("Spore"));
-                                               QVERIFY(c.imgType1.Visible() && c.imgType1.HasPicture());
+                                               QVERIFY(c.imgType1.Visible() && HasPicture(c.imgType1));
                                            }};
         QTest::newRow("Contest MoveDex") << Hiding{
             [](Program& p) -> shell::Window& { return p.contestMoveDex; },
@@ -369,7 +369,7 @@ private slots:
                 QCOMPARE(c.cboType.Text(), AnyValue);
                 QCOMPARE(c.cboMoves.ListCount(), 0);
                 QCOMPARE(c.lblMove.Text(), QString());
-                QVERIFY(!c.imgType1.HasPicture());
+                QVERIFY(!HasPicture(c.imgType1));
                 c.cmdFind.Click();  // the Load filled the table afresh, not on top of the old rows
                 QCOMPARE(c.cboMoves.ListCount(), 355);
             }};

@@ -149,7 +149,7 @@ private slots:
         p.navigation.Hideall();
         shell::Window* tool = ToolWindows(p)[std::size_t(order)];
         QFETCH(QString, caption);
-        QCOMPARE(tool->Caption(), caption);
+        QCOMPARE(CaptionOf(*tool), caption);
         QFETCH(QSize, clientArea);
         QCOMPARE(tool->Form()->size(), clientArea);
         QCOMPARE(tool->Form()->objectName(), ToolOrder[order]);

@@ -55,11 +55,11 @@ private slots:
     void freshAfterLoad() {
         RoutesControls& c = Open();
         QVERIFY(p->routes.Shown());
-        QCOMPARE(p->routes.Caption(), QString("Pokémon By Route"));
+        QCOMPARE(CaptionOf(p->routes), QString("Pokémon By Route"));
         ExpectFresh(c);
         QCOMPARE(c.lblExplain.Text(), QString("Find a pokémon located in a route you select!"));
-        QCOMPARE(c.cmdReset.Caption(), QString("Reset"));
-        QCOMPARE(c.cmdExit.Caption(), QString("Back to navigation"));
+        QCOMPARE(CaptionOf(c.cmdReset), QString("Reset"));
+        QCOMPARE(CaptionOf(c.cmdExit), QString("Back to navigation"));
     }
 
     void placeList_data() {

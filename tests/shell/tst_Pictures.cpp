@@ -224,9 +224,9 @@ private slots:
     void damagedBitmapShowsNothing() {
         QFETCH(QByteArray, bytes);
         Box box;
-        QVERIFY(box.image.HasPicture());
+        QVERIFY(HasPicture(box.image));
         box.image.LoadPicture(box.Write(bytes));
-        QVERIFY(!box.image.HasPicture());
+        QVERIFY(!HasPicture(box.image));
         QVERIFY(shell::DecodeBitmap(bytes).isNull());
     }
 
@@ -305,7 +305,7 @@ private slots:
         timer.start();
         box.image.LoadPicture(path);
         const qint64 took = timer.elapsed();
-        QVERIFY(!box.image.HasPicture());
+        QVERIFY(!HasPicture(box.image));
         QVERIFY2(took < 500, qPrintable(QString::number(took) + " ms"));
         if (terminal >= 0) ::close(terminal);
         if (server >= 0) ::close(server);

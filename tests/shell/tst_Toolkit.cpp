@@ -225,7 +225,7 @@ private slots:
         const auto [top2, bottom2] = InkRows(two, 8, two.width() - 8);
         QVERIFY(bottom1 - top1 <= lineHeight);
         QVERIFY2(bottom2 - top2 > lineHeight, "a long caption should wrap onto a second line");
-        QCOMPARE(narrow.Caption(), QString("Go to this move's contest information"));
+        QCOMPARE(CaptionOf(narrow), QString("Go to this move's contest information"));
     }
 
     void listBoxNewspaperColumns_data() {
@@ -297,7 +297,7 @@ private slots:
         form->show();
         ImageBox image(form.get(), "img", {0, 0, 1485, 405});
         image.LoadPicture(good);
-        QVERIFY(image.HasPicture());
+        QVERIFY(HasPicture(image));
         const QImage shown = image.Widget()->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), QColor(Qt::red));  // stretched
 
@@ -306,7 +306,7 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             image.LoadPicture(dir.filePath(bad));
-            QVERIFY2(!image.HasPicture(), bad);
+            QVERIFY2(!HasPicture(image), bad);
             QVERIFY2(timer.elapsed() < 1000, bad);
         }
     }

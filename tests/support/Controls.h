@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QStringList>
 #include <QWidget>
+
+#include "shell/Controls.h"
+#include "shell/Window.h"
 
 // The items of a toolkit list (a ComboBox or a ListBox), in list order.
 template <class List>
@@ -35,4 +40,17 @@ inline QStringList TabOrder(QWidget* first, int count) {
         order << w->objectName();
     }
     return order;
+}
+
+// What a control or window shows, read through its widget as the user sees it.
+inline bool HasPicture(const shell::ImageBox& box) {
+    auto* label = qobject_cast<const QLabel*>(box.Widget());
+    return label && !label->pixmap().isNull();
+}
+inline QString CaptionOf(const shell::CommandButton& button) {
+    auto* widget = qobject_cast<const QAbstractButton*>(button.Widget());
+    return widget ? widget->text() : QString();
+}
+inline QString CaptionOf(const shell::Window& window) {
+    return window.Form() ? window.Form()->windowTitle() : QString();
 }

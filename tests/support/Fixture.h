@@ -13,6 +13,7 @@
 
 #include "program/Program.h"
 #include "shell/Application.h"
+#include "support/Controls.h"
 
 // A whole program whose ending is only recorded, and which logs every window's Load. Its
 // program folder is the build tree's, which holds the drawn pictures, unless a test gives its own.

@@ -275,65 +275,38 @@ private slots:
             }
     }
 
-    // A Pokémon obtainable in a game whose own pre-evolution is not reads as a contradiction.
-    void evolvedFormsNeedTheirPreEvolution_data() {
+    // A Pokémon listed in a game where its own pre-evolution is not reads as a contradiction; so,
+    // on the lines a player would trip over, does one listed without what it evolves into.
+    void evolutionLines_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("into");
         QTest::addColumn<int>("field");
-        QTest::newRow("Eevee, Flareon, Colosseum") << "133"
-                                                   << "136" << int(Colosseum);
-        QTest::newRow("Eevee, Vaporeon, Colosseum") << "133"
-                                                    << "134" << int(Colosseum);
-        QTest::newRow("Feebas, Milotic, RSE") << "349"
-                                              << "350" << int(RSE);
-        QTest::newRow("Feebas, Milotic, FR/LG") << "349"
-                                                << "350" << int(FRLG);
-        QTest::newRow("Shellder, Cloyster, RSE") << "090"
-                                                 << "091" << int(RSE);
-        QTest::newRow("Shellder, Cloyster, FR/LG") << "090"
-                                                   << "091" << int(FRLG);
-        QTest::newRow("Beldum, Metang, Colosseum") << "374"
-                                                   << "375" << int(Colosseum);
-        QTest::newRow("Metang, Metagross, Colosseum") << "375"
-                                                      << "376" << int(Colosseum);
-        QTest::newRow("Teddiursa, Ursaring, FR/LG") << "216"
-                                                    << "217" << int(FRLG);
-        QTest::newRow("Pineco, Forretress, FR/LG") << "204"
-                                                   << "205" << int(FRLG);
+        QTest::addColumn<bool>("together");
+        const auto row = [](const char* tag, const char* from, const char* into, int field, bool together) {
+            QTest::newRow(tag) << QString(from) << QString(into) << field << together;
+        };
+        row("Eevee, Flareon, Colosseum", "133", "136", Colosseum, true);
+        row("Eevee, Vaporeon, Colosseum", "133", "134", Colosseum, false);
+        row("Feebas, Milotic, RSE", "349", "350", RSE, true);
+        row("Feebas, Milotic, FR/LG", "349", "350", FRLG, true);
+        row("Shellder, Cloyster, RSE", "090", "091", RSE, true);
+        row("Shellder, Cloyster, FR/LG", "090", "091", FRLG, true);
+        row("Beldum, Metang, Colosseum", "374", "375", Colosseum, false);
+        row("Metang, Metagross, Colosseum", "375", "376", Colosseum, false);
+        row("Teddiursa, Ursaring, FR/LG", "216", "217", FRLG, false);
+        row("Pineco, Forretress, FR/LG", "204", "205", FRLG, false);
     }
-    void evolvedFormsNeedTheirPreEvolution() {
+    void evolutionLines() {
         QFETCH(QString, from);
         QFETCH(QString, into);
         QFETCH(int, field);
+        QFETCH(bool, together);
         const auto rows = byDex();
         QVERIFY(rows.contains(from) && rows.contains(into));
-        if (GameFlagIs(rows[into].first()->Field(field), -1))
-            QVERIFY2(GameFlagIs(rows[from].first()->Field(field), -1), qPrintable(rows[into].first()->Text()));
-    }
-
-    // The lines a player would trip over: each of the two is listed in the game exactly when the other is.
-    void evolutionLinesListedTogether_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("into");
-        QTest::addColumn<int>("field");
-        QTest::newRow("Eevee, Flareon, Colosseum") << "133"
-                                                   << "136" << int(Colosseum);
-        QTest::newRow("Feebas, Milotic, RSE") << "349"
-                                              << "350" << int(RSE);
-        QTest::newRow("Feebas, Milotic, FR/LG") << "349"
-                                                << "350" << int(FRLG);
-        QTest::newRow("Shellder, Cloyster, RSE") << "090"
-                                                 << "091" << int(RSE);
-        QTest::newRow("Shellder, Cloyster, FR/LG") << "090"
-                                                   << "091" << int(FRLG);
-    }
-    void evolutionLinesListedTogether() {
-        QFETCH(QString, from);
-        QFETCH(QString, into);
-        QFETCH(int, field);
-        const auto rows = byDex();
-        QVERIFY(rows.contains(from) && rows.contains(into));
-        QCOMPARE(GameFlagIs(rows[from].first()->Field(field), -1), GameFlagIs(rows[into].first()->Field(field), -1));
+        const bool fromListed = GameFlagIs(rows[from].first()->Field(field), -1);
+        const bool intoListed = GameFlagIs(rows[into].first()->Field(field), -1);
+        if (intoListed) QVERIFY2(fromListed, qPrintable(rows[into].first()->Text()));
+        if (together) QVERIFY2(intoListed == fromListed, qPrintable(rows[from].first()->Text()));
     }
 
     // In Fire Red and Leaf Green these come only from Altering Cave's distribution-event tables.

@@ -12,11 +12,12 @@ case "${1:-}" in
 esac
 cd "$(dirname "$0")"
 
-packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
-# The desktop test: an X server of its own, a window manager, and tools to drive and read the windows.
-packages+=(xvfb openbox xdotool x11-utils)
+# The build; the desktop test's X server, window manager and tools to drive and read the windows;
+# the install test's validators.
+packages=(g++ make cmake qt6-base-dev fonts-dejavu-core
+          xvfb openbox xdotool x11-utils
+          desktop-file-utils appstream)
 missing=()
-packages+=(desktop-file-utils appstream)  # the install test's validators
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done

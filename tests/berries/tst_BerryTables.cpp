@@ -196,20 +196,19 @@ private slots:
         QCOMPARE(found, berries);
     }
 
+    // clang-format off
     void tellingRows_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Cheri")
-            << "BerryTable" << 1
-            << "#1 Cheri Berry@0.8@Soft@Spicey@12@1 to 3@Lilycove City (Gentleman in the North Eastern "
-               "part of Lilycove) / Routes 103, 104, 123@S.S. Anne/Pickup ability@Eliminates the "
-               "Paralyze Condition@20";
-        QTest::newRow("Hondew")
-            << "BerryTable" << 24
-            << "#24 Hondew Berry@6.4@Hard@Spicey, Dry Bitter@12@1 to 6@Sootopolis City / Routes 119, "
-               "123 - Berry Master@Dodrio Berry Picking Prize@Grows into a berry tree when planted. "
-               "Used for Pokéblocks only!@100";
+        QTest::newRow("Cheri") << "BerryTable" << 1
+                               << "#1 Cheri Berry@0.8@Soft@Spicey@12@1 to 3@Lilycove City (Gentleman in the North Eastern "
+                                  "part of Lilycove) / Routes 103, 104, 123@S.S. Anne/Pickup ability@Eliminates the "
+                                  "Paralyze Condition@20";
+        QTest::newRow("Hondew") << "BerryTable" << 24
+                                << "#24 Hondew Berry@6.4@Hard@Spicey, Dry Bitter@12@1 to 6@Sootopolis City / Routes 119, "
+                                   "123 - Berry Master@Dodrio Berry Picking Prize@Grows into a berry tree when planted. "
+                                   "Used for Pokéblocks only!@100";
         QTest::newRow("Leichi") << "BerryTable" << 36
                                 << "#36 Leichi Berry@4.4@Very Hard@Spicey, Sour, Sweet@96@1 to 2@Mirage Island@Trade "
                                    "from Ruby/Sapphire@Raises Attack when HP is Low!@500";
@@ -227,6 +226,7 @@ private slots:
         QTest::newRow("Naïve") << "NatureTable" << 24 << "Naïve@5@4@2@-1@-1@None";
         QTest::newRow("Serious") << "NatureTable" << 25 << "Serious@0@0@0@-2@2@None";
     }
+    // clang-format on
     void tellingRows() {
         QFETCH(QString, table);
         QFETCH(int, row);

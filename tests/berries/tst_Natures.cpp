@@ -24,39 +24,38 @@ private slots:
         QCOMPARE(NatureValues(p.natures), QStringList(9, QString()));
     }
 
+    // clang-format off
     void natureShowsItsEffects_data() {
         QTest::addColumn<QString>("nature");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Hardy, neutral") << "Hardy" << QStringList{"All equal", "All Stats equal",
-                                                                  "All equal", "All Stats equal",
-                                                                  "2",         "-2",
-                                                                  "0",         "None"};
+        QTest::newRow("Hardy, neutral") << "Hardy"
+                                        << QStringList{"All equal", "All Stats equal", "All equal", "All Stats equal",
+                                                       "2", "-2", "0", "None"};
         QTest::newRow("Lonely") << "Lonely"
                                 << QStringList{"Spicey (Cool)", "Attack", "Sour (Yellow)", "Defence", "-1", "0", "2",
                                                "Attack"};
-        QTest::newRow("Adamant, all basic")
-            << "Adamant"
-            << QStringList{"Spicey (Cool)", "Attack", "Dry (Blue)", "Special Attack", "0", "0", "0", "Attack"};
-        QTest::newRow("Rash")
-            << "Rash"
-            << QStringList{"Dry (Beauty)", "Special Attack", "Bitter (Green)", "Special Defence", "0", "-2", "2",
-                           "Support"};
+        QTest::newRow("Adamant, all basic") << "Adamant"
+                                            << QStringList{"Spicey (Cool)", "Attack", "Dry (Blue)", "Special Attack",
+                                                           "0", "0", "0", "Attack"};
+        QTest::newRow("Rash") << "Rash"
+                              << QStringList{"Dry (Beauty)", "Special Attack", "Bitter (Green)", "Special Defence", "0",
+                                             "-2", "2", "Support"};
         QTest::newRow("Quiet dislikes Sweet, not Bitter")
             << "Quiet"
             << QStringList{"Dry (Beauty)", "Special Attack", "Sweet (Pink)", "Speed", "2", "-1", "-1", "None"};
         QTest::newRow("Naïve, with its diaeresis")
-            << "Naïve"
-            << QStringList{"Sweet (Cute)", "Speed", "Bitter (Green)", "Special Defence", "2", "-1", "-1", "None"};
+            << "Naïve" << QStringList{"Sweet (Cute)", "Speed", "Bitter (Green)", "Special Defence", "2", "-1", "-1", "None"};
         QTest::newRow("Calm") << "Calm"
-                              << QStringList{
-                                     "Bitter (Smart)", "Special Defence", "Spicey (Red)", "Attack", "1", "2", "-2",
-                                     "Defence"};
-        QTest::newRow("Timid") << "Timid" << QStringList{"Sweet (Cute)", "Speed", "Spicey (Red)", "Attack", "2",
-                                                         "-2",           "0",     "Support"};
-        QTest::newRow("Serious, the last")
-            << "Serious"
-            << QStringList{"All equal", "All Stats equal", "All equal", "All Stats equal", "0", "-2", "2", "None"};
+                              << QStringList{"Bitter (Smart)", "Special Defence", "Spicey (Red)", "Attack", "1", "2",
+                                             "-2", "Defence"};
+        QTest::newRow("Timid") << "Timid"
+                               << QStringList{"Sweet (Cute)", "Speed", "Spicey (Red)", "Attack", "2", "-2", "0",
+                                              "Support"};
+        QTest::newRow("Serious, the last") << "Serious"
+                                           << QStringList{"All equal", "All Stats equal", "All equal",
+                                                          "All Stats equal", "0", "-2", "2", "None"};
     }
+    // clang-format on
     void natureShowsItsEffects() {
         QFETCH(QString, nature);
         QFETCH(QStringList, shown);

@@ -60,6 +60,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void colourShowsItsEffect_data() {
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("effect");
@@ -67,17 +68,13 @@ private slots:
             << "Black"
             << "Make this thin-flavoured, low-level Pokéblock by putting two or more of the same type of Berry in the "
                "Berry Blender";
-        QTest::newRow("White, made by no berry") << "White"
-                                                 << "This Pokéblock is made of four tastes and raises four stats";
-        QTest::newRow("Pink, as written") << "Pink"
-                                          << "The sweet taste raises a Pokémon'a Cuteness";
-        QTest::newRow("Gray") << "Gray"
-                              << "Blend of three tastes. Raises three stats.";
-        QTest::newRow("LiteBlue") << "LiteBlue"
-                                  << "The strong bitter taste increases a Pokémon's Smartness";
-        QTest::newRow("Yellow, the last") << "Yellow"
-                                          << "This sour tasting Pokéblock raises a Pokémon's Toughness";
+        QTest::newRow("White, made by no berry") << "White" << "This Pokéblock is made of four tastes and raises four stats";
+        QTest::newRow("Pink, as written") << "Pink" << "The sweet taste raises a Pokémon'a Cuteness";
+        QTest::newRow("Gray") << "Gray" << "Blend of three tastes. Raises three stats.";
+        QTest::newRow("LiteBlue") << "LiteBlue" << "The strong bitter taste increases a Pokémon's Smartness";
+        QTest::newRow("Yellow, the last") << "Yellow" << "This sour tasting Pokéblock raises a Pokémon's Toughness";
     }
+    // clang-format on
     void colourShowsItsEffect() {
         QFETCH(QString, colour);
         QFETCH(QString, effect);

@@ -207,6 +207,7 @@ private slots:
         QCOMPARE(b.Compare(), NoneInBoth);
     }
 
+    // clang-format off
     void compare_data() {
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
@@ -244,6 +245,7 @@ private slots:
                                               << "Group 01"
                                               << "All Pokémon" << NoneInBoth;
     }
+    // clang-format on
     void compare() {
         QFETCH(QString, upper);
         QFETCH(QString, lower);

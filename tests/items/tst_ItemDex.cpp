@@ -99,40 +99,24 @@ private slots:
         QCOMPARE(TabOrder(w, 4), QStringList({"cboGame", "cboType", "cboItems", "cmdExit"}));
     }
 
+    // clang-format off
     void entriesPerType_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("beforeLast");
-        QTest::newRow("Balls") << "Balls" << 12 << "Dive Ball"
-                               << "Nest Ball"
-                               << "Ultra Ball";
-        QTest::newRow("Exchange Items") << "Exchange Items" << 9 << "Big Mushroom"
-                                        << "Yellow Shard"
-                                        << "Tiny Mushroom";
-        QTest::newRow("Health Items") << "Health Items" << 35 << "Antidote"
-                                      << "Sacred Ash"
-                                      << "MooMoo Milk";
-        QTest::newRow("Helpful Items") << "Helpful Items" << 8 << "Black Flute"
-                                       << "White Flute"
-                                       << "Super Repel";
-        QTest::newRow("Hold Items") << "Hold Items" << 52 << "Amulet Coin"
-                                    << "Yellow Scarf"
-                                    << "White Herb";
-        QTest::newRow("Key") << "Key" << 90 << "Berry Pouch"
-                             << "Magma Emblem"
-                             << "Storage Key";
-        QTest::newRow("Mail") << "Mail" << 12 << "Bead Mail"
-                              << "Wood Mail"
-                              << "Wave Mail";
-        QTest::newRow("Skill Increasing Items") << "Skill Increasing Items" << 22 << "Calcium"
-                                                << "Zinc"
-                                                << "X Speed";
-        QTest::newRow("TMs and HMs") << "TMs and HMs" << 58 << "TM 1 - Focus Punch"
-                                     << "HM 8 - Dive"
-                                     << "HM 7 - Waterfall";
+        QTest::newRow("Balls") << "Balls" << 12 << "Dive Ball" << "Nest Ball" << "Ultra Ball";
+        QTest::newRow("Exchange Items") << "Exchange Items" << 9 << "Big Mushroom" << "Yellow Shard" << "Tiny Mushroom";
+        QTest::newRow("Health Items") << "Health Items" << 35 << "Antidote" << "Sacred Ash" << "MooMoo Milk";
+        QTest::newRow("Helpful Items") << "Helpful Items" << 8 << "Black Flute" << "White Flute" << "Super Repel";
+        QTest::newRow("Hold Items") << "Hold Items" << 52 << "Amulet Coin" << "Yellow Scarf" << "White Herb";
+        QTest::newRow("Key") << "Key" << 90 << "Berry Pouch" << "Magma Emblem" << "Storage Key";
+        QTest::newRow("Mail") << "Mail" << 12 << "Bead Mail" << "Wood Mail" << "Wave Mail";
+        QTest::newRow("Skill Increasing Items") << "Skill Increasing Items" << 22 << "Calcium" << "Zinc" << "X Speed";
+        QTest::newRow("TMs and HMs") << "TMs and HMs" << 58 << "TM 1 - Focus Punch" << "HM 8 - Dive" << "HM 7 - Waterfall";
     }
+    // clang-format on
     void entriesPerType() {
         QFETCH(QString, type);
         Opened o;

@@ -144,22 +144,19 @@ private slots:
         QCOMPARE(t.table()(238).Field(2), QString("Dive"));
     }
 
+    // clang-format off
     void tellingRows_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
-        QTest::newRow("1") << 1
-                           << "Health@Antidote@Cures a Pokémon's Poison condition@PokéMarts/Viridian Forest/Mt. "
-                              "Moon@PokéMarts@PokéMarts@100";
-        QTest::newRow("88") << 88
-                            << "Key@Powder Jar(FRLG)  /  Powder Bag(E)@Stores Berry Powder@Cerulean "
-                               "City@Slateport City@-@-";
+        QTest::newRow("1") << 1 << "Health@Antidote@Cures a Pokémon's Poison condition@PokéMarts/Viridian Forest/Mt. "
+                                   "Moon@PokéMarts@PokéMarts@100";
+        QTest::newRow("88") << 88 << "Key@Powder Jar(FRLG)  /  Powder Bag(E)@Stores Berry Powder@Cerulean "
+                                     "City@Slateport City@-@-";
         QTest::newRow("158, ends with its sixth @")
-            << 158
-            << "Exchange@Heart Scale@Trade to reclaim a move from Move Tutor in RSE Fallarbor Town@-@Route "
-               "124(RS) / Route 126(RS) / Wild Luvdisc@-@";
-        QTest::newRow("193") << 193
-                             << "TM / HM@TM 13@Ice Beam@Celadon City@Game Corner / Abandoned Ship@PokéCoupon "
-                                "Exchange - 4000@4000 Coins";
+            << 158 << "Exchange@Heart Scale@Trade to reclaim a move from Move Tutor in RSE Fallarbor Town@-@Route "
+                      "124(RS) / Route 126(RS) / Wild Luvdisc@-@";
+        QTest::newRow("193") << 193 << "TM / HM@TM 13@Ice Beam@Celadon City@Game Corner / Abandoned Ship@PokéCoupon "
+                                       "Exchange - 4000@4000 Coins";
         QTest::newRow("246") << 246 << "Key@Card Key@Used to Enter Right Side of Lab@-@-@Laboratory@-";
         QTest::newRow("74, the earlier Card Key") << 74 << "Key@Card Key@Unlocks doors in Silph Co.@Silph Co.@-@-@-";
         QTest::newRow("21, the earlier MooMoo Milk")
@@ -167,6 +164,7 @@ private slots:
         QTest::newRow("301, the later MooMoo Milk")
             << 301 << "Health@MooMoo Milk@Restores 100HP@-@Held Item (Milktank) Safari Zone(E)@-@-";
     }
+    // clang-format on
     void tellingRows() {
         QFETCH(int, row);
         Loaded t;

@@ -108,27 +108,22 @@ private slots:
         QCOMPARE(c.lblTarget.Text(), QString());
     }
 
+    // clang-format off
     void choosingShowsTheTargets_data() {
         QTest::addColumn<QString>("standby");
         QTest::addColumn<QString>("targets");
-        QTest::newRow("first row") << "Belly Drum"
-                                   << "Rest";
-        QTest::newRow("Surf") << "Surf"
-                              << "Dive";
-        QTest::newRow("Dive") << "Dive"
-                              << "Surf";
+        QTest::newRow("first row") << "Belly Drum" << "Rest";
+        QTest::newRow("Surf") << "Surf" << "Dive";
+        QTest::newRow("Dive") << "Dive" << "Surf";
         QTest::newRow("Rain Dance, 19 targets")
             << "Rain Dance"
             << "Bubble, Bubblebeam, Clamp, Crabhammer, Dive, Hydro Cannon, Hydro Pump, Muddy Water, Octazooka, Surf, "
                "Thunder, Water Gun, Water Pulse, Water Spout, Water Sport, Waterfall, Weather Ball, Whirlpool, Withdraw";
-        QTest::newRow("Clam Mind")
-            << "Clam Mind"
-            << "Confusion, Dream Eater, Future Sight, Light Screen, Luster Purge, Meditate, Mist "
-               "Ball, Psybeam, Psychic, Psycho Boost, Psywave, Reflect";
-        QTest::newRow("Sword Dance") << "Sword Dance"
-                                     << "Crab Hammer, Crush Claw, Cut, Flase Swipe, Fury Cutter, Slash";
-        QTest::newRow("Defense Curl") << "Defense Curl"
-                                      << "Rollout, Tackle";
+        QTest::newRow("Clam Mind") << "Clam Mind"
+                                   << "Confusion, Dream Eater, Future Sight, Light Screen, Luster Purge, Meditate, Mist "
+                                      "Ball, Psybeam, Psychic, Psycho Boost, Psywave, Reflect";
+        QTest::newRow("Sword Dance") << "Sword Dance" << "Crab Hammer, Crush Claw, Cut, Flase Swipe, Fury Cutter, Slash";
+        QTest::newRow("Defense Curl") << "Defense Curl" << "Rollout, Tackle";
         QTest::newRow("Charge") << "Charge"
                                 << "Shockwave, Spark, Thunder, Thunderbolt, Thunderpunch, Thundershock, Thunder Wave, "
                                    "Volt Tackle, Zap Cannon";
@@ -136,13 +131,11 @@ private slots:
             << "Focus Energy"
             << "Arm Thrust, Bone Rush, Brick Break, Cross Chop, Double-Edge, Dynamic Punch, Focus Punch, Headbutt, "
                "Karate Chop, Mega Kick, Mega Punch, Sky Uppercut, Take Down, Triple Kick";
-        QTest::newRow("Dragonbreath") << "Dragonbreath"
-                                      << "Dragon Dance, Dragon Claw, Dragon Rage";
-        QTest::newRow("Bonemerang") << "Bonemerang"
-                                    << "Bone Rush, Bone Club";
-        QTest::newRow("last row") << "String Shot"
-                                  << "Spider Web";
+        QTest::newRow("Dragonbreath") << "Dragonbreath" << "Dragon Dance, Dragon Claw, Dragon Rage";
+        QTest::newRow("Bonemerang") << "Bonemerang" << "Bone Rush, Bone Club";
+        QTest::newRow("last row") << "String Shot" << "Spider Web";
     }
+    // clang-format on
     void choosingShowsTheTargets() {
         TestProgram p;
         CombosControls& c = OpenCombos(p);
@@ -165,26 +158,18 @@ private slots:
         QCOMPARE(targets.size(), 62);
     }
 
+    // clang-format off
     void aNameTheTableLacksShowsTheLastTargetsAgain_data() {
         QTest::addColumn<QString>("earlier");  // the standby move chosen before; empty: none
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("before any lookup") << ""
-                                           << "Calm Mind"
-                                           << "";  // the table spells it "Clam Mind"
-        QTest::newRow("after Hail") << "Hail"
-                                    << "Swords Dance"
-                                    << "Blizzard, Powder Snow, Weather Ball";
-        QTest::newRow("other letter case") << "Surf"
-                                           << "belly drum"
-                                           << "Dive";
-        QTest::newRow("trailing space") << "Surf"
-                                        << "Belly Drum "
-                                        << "Dive";
-        QTest::newRow("British spelling") << "Dive"
-                                          << "Defence Curl"
-                                          << "Surf";
+        QTest::newRow("before any lookup") << "" << "Calm Mind" << "";  // the table spells it "Clam Mind"
+        QTest::newRow("after Hail") << "Hail" << "Swords Dance" << "Blizzard, Powder Snow, Weather Ball";
+        QTest::newRow("other letter case") << "Surf" << "belly drum" << "Dive";
+        QTest::newRow("trailing space") << "Surf" << "Belly Drum " << "Dive";
+        QTest::newRow("British spelling") << "Dive" << "Defence Curl" << "Surf";
     }
+    // clang-format on
     void aNameTheTableLacksShowsTheLastTargetsAgain() {
         TestProgram p;
         CombosControls& c = OpenCombos(p);

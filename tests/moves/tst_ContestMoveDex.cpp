@@ -108,6 +108,7 @@ private slots:
         QVERIFY(!HasPicture(c.imgType1));
     }
 
+    // clang-format off
     void search_data() {
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("appeal");
@@ -117,9 +118,8 @@ private slots:
         QTest::addColumn<QStringList>("names");  // empty: only the count is checked
         QTest::newRow("all N/A") << NA << NA << NA << NA << 354 << QStringList();
         QTest::newRow("appeal 6") << NA << "6" << NA << NA << 9
-                                  << QStringList{"Double-Edge", "Hi Jump Kick", "Jump Kick",
-                                                 "Overheat",    "Psycho Boost", "Submission",
-                                                 "Superpower",  "Take Down",    "Volt Tackle"};
+                                  << QStringList{"Double-Edge", "Hi Jump Kick", "Jump Kick", "Overheat", "Psycho Boost",
+                                                 "Submission", "Superpower", "Take Down", "Volt Tackle"};
         QTest::newRow("counter 2") << NA << NA << "2" << NA << 5
                                    << QStringList{"Bubble", "Dream Eater", "Leech Seed", "Thunder", "Tri-Attack"};
         QTest::newRow("counter 0") << NA << NA << "0" << NA << 242 << QStringList();
@@ -132,13 +132,11 @@ private slots:
         QTest::newRow("letter Y") << NA << NA << NA << "Y" << 1 << QStringList{"Yawn"};
         QTest::newRow("letter Z") << NA << NA << NA << "Z" << 1 << QStringList{"Zap Cannon"};
         QTest::newRow("C, Tough") << "Tough" << NA << NA << "C" << 8
-                                  << QStringList{"Clamp",       "Comet Punch", "Constrict", "Counter",
-                                                 "Crab Hammer", "Crunch",      "Curse",     "Curse (N)"};
-        QTest::newRow("all four criteria") << "Smart"
-                                           << "2"
-                                           << "3"
-                                           << "C" << 1 << QStringList{"Confusion"};
+                                  << QStringList{"Clamp", "Comet Punch", "Constrict", "Counter", "Crab Hammer", "Crunch",
+                                                 "Curse", "Curse (N)"};
+        QTest::newRow("all four criteria") << "Smart" << "2" << "3" << "C" << 1 << QStringList{"Confusion"};
     }
+    // clang-format on
     void search() {
         TestProgram p;
         ContestMoveDexControls& c = OpenContest(p);
@@ -184,38 +182,28 @@ private slots:
             QVERIFY2(found.contains(name) == listed, name);
     }
 
+    // clang-format off
     void choosingAMoveShowsIt_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("appeal");
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Tackle") << "Tackle"
-                                << "Appeal Points = 4"
-                                << "Counter Points = 0"
-                                << "No additional effect";
+        QTest::newRow("Tackle") << "Tackle" << "Appeal Points = 4" << "Counter Points = 0" << "No additional effect";
         QTest::newRow("Memento, 8 points")
-            << "Memento"
-            << "Appeal Points = 8"
-            << "Counter Points = 0"
+            << "Memento" << "Appeal Points = 8" << "Counter Points = 0"
             << "For the rest of the turns you can not paticipate in appeals. During that time you cannot be "
                "influenced by counter appeals";
-        QTest::newRow("Confusion") << "Confusion"
-                                   << "Appeal Points = 2"
-                                   << "Counter Points = 3"
-                                   << "Subtracts 3 appeal points from the Pokémon who appealed right before you.";
-        QTest::newRow("Curse (N)") << "Curse (N)"
-                                   << "Appeal Points = 3"
-                                   << "Counter Points = 0"
+        QTest::newRow("Confusion")
+            << "Confusion" << "Appeal Points = 2" << "Counter Points = 3"
+            << "Subtracts 3 appeal points from the Pokémon who appealed right before you.";
+        QTest::newRow("Curse (N)") << "Curse (N)" << "Appeal Points = 3" << "Counter Points = 0"
                                    << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Curse") << "Curse"
-                               << "Appeal Points = 3"
-                               << "Counter Points = 0"
+        QTest::newRow("Curse") << "Curse" << "Appeal Points = 3" << "Counter Points = 0"
                                << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Façade") << "Façade"
-                                << "Appeal Points = 2"
-                                << "Counter Points = 0"
+        QTest::newRow("Façade") << "Façade" << "Appeal Points = 2" << "Counter Points = 0"
                                 << "Works best as the final appeal of a round.";
     }
+    // clang-format on
     void choosingAMoveShowsIt() {
         TestProgram p;
         ContestMoveDexControls& c = OpenContest(p);

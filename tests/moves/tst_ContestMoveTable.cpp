@@ -98,6 +98,7 @@ private slots:
         QCOMPARE(found, names);
     }
 
+    // clang-format off
     void tellingRows_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
@@ -113,6 +114,7 @@ private slots:
         QTest::newRow("353, same values as Curse (N)")
             << 353 << "Curse@Tough@3@0@Turns the next round into the fourth round of appeals";
     }
+    // clang-format on
     void tellingRows() {
         QFETCH(int, row);
         QFETCH(QString, text);

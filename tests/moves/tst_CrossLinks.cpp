@@ -136,27 +136,21 @@ private slots:
         QCOMPARE(c.cboMoves.ListCount(), 355);
     }
 
+    // clang-format off
     void battleCarriesItsMove_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("appeal");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Tackle") << "Tackle"
-                                << "Appeal Points = 4"
-                                << "No additional effect";
-        QTest::newRow("Curse (N)") << "Curse (N)"
-                                   << "Appeal Points = 3"
+        QTest::newRow("Tackle") << "Tackle" << "Appeal Points = 4" << "No additional effect";
+        QTest::newRow("Curse (N)") << "Curse (N)" << "Appeal Points = 3"
                                    << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Curse") << "Curse"
-                               << "Appeal Points = 3"
-                               << "Turns the next round into the fourth round of appeals";
-        QTest::newRow("Façade") << "Façade"
-                                << "Appeal Points = 2"
-                                << "Works best as the final appeal of a round.";
-        QTest::newRow("Explosion") << "Explosion"
-                                   << "Appeal Points = 8"
+        QTest::newRow("Curse") << "Curse" << "Appeal Points = 3" << "Turns the next round into the fourth round of appeals";
+        QTest::newRow("Façade") << "Façade" << "Appeal Points = 2" << "Works best as the final appeal of a round.";
+        QTest::newRow("Explosion") << "Explosion" << "Appeal Points = 8"
                                    << "Earns a huge number of appeal points, after which your Pokémon can make no more "
                                       "appeals until the contest ends";
     }
+    // clang-format on
     void battleCarriesItsMove() {
         TestProgram p;
         ContestMoveDexControls& contest = OpenContest(p);

@@ -242,54 +242,33 @@ private slots:
         QCOMPARE(dex.Found(), first);
     }
 
+    // clang-format off
     void chosenMoveShowsItsRecord_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("details");
-        QTest::newRow("Tackle") << "Tackle"
-                                << "Normal"
-                                << QStringList{
-                                       "Tackle",           "Strength = 35", "Range = 1 Enemy",      "Accuracy = 95%",
-                                       "PP = 35",          "Normal attack", "Direct Attack? - Yes", "TM/HM? - No",
-                                       "Move Cat - Attack"};
-        QTest::newRow("Curse (N)") << "Curse (N)"
-                                   << "Normal"
-                                   << QStringList{
-                                          "Curse (N)",
-                                          "Strength = 0",
-                                          "Range = Self",
-                                          "Accuracy = 0%",
-                                          "PP = 10",
-                                          QString::fromUtf8("Raises the Pokémon's Attack and Defence and lowers "
-                                                            "the Pokémon's speed"),
-                                          "Direct Attack? - No",
-                                          "TM/HM? - No",
-                                          "Move Cat - Support"};
-        QTest::newRow("Frustration") << "Frustration"
-                                     << "Normal"
-                                     << QStringList{"Frustration",
-                                                    "Strength = 0",
-                                                    "Range = 1 Enemy",
-                                                    "Accuracy = 100%",
+        QTest::newRow("Tackle") << "Tackle" << "Normal"
+                                << QStringList{"Tackle", "Strength = 35", "Range = 1 Enemy", "Accuracy = 95%", "PP = 35",
+                                               "Normal attack", "Direct Attack? - Yes", "TM/HM? - No",
+                                               "Move Cat - Attack"};
+        QTest::newRow("Curse (N)") << "Curse (N)" << "Normal"
+                                   << QStringList{"Curse (N)", "Strength = 0", "Range = Self", "Accuracy = 0%", "PP = 10",
+                                                  QString::fromUtf8("Raises the Pokémon's Attack and Defence and lowers "
+                                                                    "the Pokémon's speed"),
+                                                  "Direct Attack? - No", "TM/HM? - No", "Move Cat - Support"};
+        QTest::newRow("Frustration") << "Frustration" << "Normal"
+                                     << QStringList{"Frustration", "Strength = 0", "Range = 1 Enemy", "Accuracy = 100%",
                                                     "PP = 20",
                                                     QString::fromUtf8("The more Pokémon dislikes you, the higher the "
                                                                       "move's attack strength"),
-                                                    "Direct Attack? - Yes",
-                                                    "TM/HM? - Yes",
-                                                    "Move Cat - Attack"};
-        QTest::newRow("Explosion") << "Explosion"
-                                   << "Normal"
-                                   << QStringList{
-                                          "Explosion",
-                                          "Strength = 250",
-                                          "Range = 2 Enemies & 1 Ally",
-                                          "Accuracy = 100%",
-                                          "PP = 5",
-                                          QString::fromUtf8("The user Pokémon faints after the attack is finished"),
-                                          "Direct Attack? - No",
-                                          "TM/HM? - No",
-                                          "Move Cat - Attack"};
+                                                    "Direct Attack? - Yes", "TM/HM? - Yes", "Move Cat - Attack"};
+        QTest::newRow("Explosion") << "Explosion" << "Normal"
+                                   << QStringList{"Explosion", "Strength = 250", "Range = 2 Enemies & 1 Ally",
+                                                  "Accuracy = 100%", "PP = 5",
+                                                  QString::fromUtf8("The user Pokémon faints after the attack is finished"),
+                                                  "Direct Attack? - No", "TM/HM? - No", "Move Cat - Attack"};
     }
+    // clang-format on
     void chosenMoveShowsItsRecord() {
         QFETCH(QString, move);
         QFETCH(QString, type);
@@ -324,24 +303,18 @@ private slots:
         QCOMPARE(Picture(dex.c.imgType1), QImage(folder.File(type)).convertToFormat(Picture(dex.c.imgType1).format()));
     }
 
+    // clang-format off
     void flagsShowAsYesOrNo_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("count");
-        QTest::newRow("direct attack Yes") << "cboDA"
-                                           << "Yes"
-                                           << "Direct Attack? - Yes" << 110;
-        QTest::newRow("direct attack No") << "cboDA"
-                                          << "No"
-                                          << "Direct Attack? - No" << 245;
-        QTest::newRow("TM/HM Yes") << "cboTMHM"
-                                   << "Yes"
-                                   << "TM/HM? - Yes" << 58;
-        QTest::newRow("TM/HM No") << "cboTMHM"
-                                  << "No"
-                                  << "TM/HM? - No" << 297;
+        QTest::newRow("direct attack Yes") << "cboDA" << "Yes" << "Direct Attack? - Yes" << 110;
+        QTest::newRow("direct attack No") << "cboDA" << "No" << "Direct Attack? - No" << 245;
+        QTest::newRow("TM/HM Yes") << "cboTMHM" << "Yes" << "TM/HM? - Yes" << 58;
+        QTest::newRow("TM/HM No") << "cboTMHM" << "No" << "TM/HM? - No" << 297;
     }
+    // clang-format on
     void flagsShowAsYesOrNo() {
         QFETCH(QString, list);
         QFETCH(QString, choice);

@@ -136,88 +136,70 @@ private slots:
         QCOMPARE(ListItems(c.lstPokemon), entries);
     }
 
+    // clang-format off
     void entries_data() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QStringList>("entries");
         const QStringList route24{"010 - Caterpie", "011 - Metapod", "013 - Weedle", "014 - Kakuna", "016 - Pidgey"};
-        const QStringList victoryRoad{"041 - Zubat",   "042 - Golbat", "066 - Machop", "067 - Machoke",
-                                      "074 - Geodude", "095 - Onix",   "105 - Marowak"};
-        QTest::newRow("Route 24, Fire Red") << "Fire Red"
-                                            << "Route 24" << route24 + QStringList{"043 - Oddish", "063 - Abra"};
-        QTest::newRow("Route 24, Leaf Green") << "Leaf Green"
-                                              << "Route 24" << route24 + QStringList{"063 - Abra", "069 - Bellsprout"};
-        QTest::newRow("Victory Road (1F), Fire Red") << "Fire Red"
-                                                     << "Victory Road (1F)" << QStringList{"024 - Arbok"} + victoryRoad;
-        QTest::newRow("Victory Road (1F), Leaf Green")
-            << "Leaf Green"
-            << "Victory Road (1F)" << QStringList{"028 - Sandslash"} + victoryRoad;
+        const QStringList victoryRoad{"041 - Zubat", "042 - Golbat", "066 - Machop", "067 - Machoke",
+                                      "074 - Geodude", "095 - Onix", "105 - Marowak"};
+        QTest::newRow("Route 24, Fire Red") << "Fire Red" << "Route 24"
+                                            << route24 + QStringList{"043 - Oddish", "063 - Abra"};
+        QTest::newRow("Route 24, Leaf Green") << "Leaf Green" << "Route 24"
+                                              << route24 + QStringList{"063 - Abra", "069 - Bellsprout"};
+        QTest::newRow("Victory Road (1F), Fire Red") << "Fire Red" << "Victory Road (1F)"
+                                                     << QStringList{"024 - Arbok"} + victoryRoad;
+        QTest::newRow("Victory Road (1F), Leaf Green") << "Leaf Green" << "Victory Road (1F)"
+                                                       << QStringList{"028 - Sandslash"} + victoryRoad;
         QTest::newRow("Victory Road (1F), Ruby")
-            << "Ruby"
-            << "Victory Road (1F)" << QStringList{"041 - Zubat",    "042 - Golbat",   "293 - Whismur", "294 - Loudred",
-                                                  "296 - Makuhita", "297 - Hariyama", "304 - Aron",    "305 - Lairon"};
-        QTest::newRow("Altering Cave, Emerald") << "Emerald"
-                                                << "Altering Cave" << QStringList{"041 - Zubat"};
-        QTest::newRow("Altering Cave, Leaf Green") << "Leaf Green"
-                                                   << "Altering Cave" << QStringList{"041 - Zubat"};
-        QTest::newRow("Altering Cave, Fire Red") << "Fire Red"
-                                                 << "Altering Cave" << QStringList{"041 - Zubat"};
-        QTest::newRow("Emerald place") << "Emerald"
-                                       << "Mirage Tower (4F)" << QStringList{"027 - Sandshrew", "328 - Trapinch"};
+            << "Ruby" << "Victory Road (1F)"
+            << QStringList{"041 - Zubat", "042 - Golbat", "293 - Whismur", "294 - Loudred",
+                           "296 - Makuhita", "297 - Hariyama", "304 - Aron", "305 - Lairon"};
+        QTest::newRow("Altering Cave, Emerald") << "Emerald" << "Altering Cave" << QStringList{"041 - Zubat"};
+        QTest::newRow("Altering Cave, Leaf Green") << "Leaf Green" << "Altering Cave" << QStringList{"041 - Zubat"};
+        QTest::newRow("Altering Cave, Fire Red") << "Fire Red" << "Altering Cave" << QStringList{"041 - Zubat"};
+        QTest::newRow("Emerald place") << "Emerald" << "Mirage Tower (4F)"
+                                       << QStringList{"027 - Sandshrew", "328 - Trapinch"};
         QTest::newRow("Mirage Tower's one table, ground floor")
-            << "Emerald"
-            << "Mirage Tower (Ground Floor)" << QStringList{"027 - Sandshrew", "328 - Trapinch"};
+            << "Emerald" << "Mirage Tower (Ground Floor)" << QStringList{"027 - Sandshrew", "328 - Trapinch"};
         // Icefall Cave's back cave has no text of its own; its water is filed under the cave's water texts.
         QTest::newRow("Icefall Cave back cave, Surf, Fire Red")
-            << "Fire Red"
-            << "Four Island Icefall Cave (1F) (Surf)"
+            << "Fire Red" << "Four Island Icefall Cave (1F) (Surf)"
             << QStringList{"072 - Tentacool", "073 - Tentacruel", "131 - Lapras"};
         QTest::newRow("Icefall Cave back cave, Surf, Leaf Green")
-            << "Leaf Green"
-            << "Four Island Icefall Cave (1F) (Surf)"
+            << "Leaf Green" << "Four Island Icefall Cave (1F) (Surf)"
             << QStringList{"072 - Tentacool", "073 - Tentacruel", "131 - Lapras"};
-        QTest::newRow("Icefall Cave back cave, Old Rod")
-            << "Leaf Green"
-            << "Four Island Icefall Cave (B1F) (Old Rod)" << QStringList{"129 - Magikarp"};
+        QTest::newRow("Icefall Cave back cave, Old Rod") << "Leaf Green" << "Four Island Icefall Cave (B1F) (Old Rod)"
+                                                         << QStringList{"129 - Magikarp"};
         QTest::newRow("Icefall Cave back cave, Good Rod, 1F")
-            << "Fire Red"
-            << "Four Island Icefall Cave (1F) (Good Rod)" << QStringList{"116 - Horsea", "129 - Magikarp"};
+            << "Fire Red" << "Four Island Icefall Cave (1F) (Good Rod)" << QStringList{"116 - Horsea", "129 - Magikarp"};
         QTest::newRow("Icefall Cave back cave, Good Rod, B1F")
-            << "Leaf Green"
-            << "Four Island Icefall Cave (B1F) (Good Rod)" << QStringList{"098 - Krabby", "129 - Magikarp"};
+            << "Leaf Green" << "Four Island Icefall Cave (B1F) (Good Rod)" << QStringList{"098 - Krabby", "129 - Magikarp"};
         QTest::newRow("Icefall Cave back cave, Super Rod, Fire Red")
-            << "Fire Red"
-            << "Four Island Icefall Cave (1F) (Super Rod)"
+            << "Fire Red" << "Four Island Icefall Cave (1F) (Super Rod)"
             << QStringList{"054 - Psyduck", "090 - Shellder", "116 - Horsea", "117 - Seadra", "130 - Gyarados"};
         QTest::newRow("Icefall Cave back cave, Super Rod, Leaf Green")
-            << "Leaf Green"
-            << "Four Island Icefall Cave (1F) (Super Rod)"
+            << "Leaf Green" << "Four Island Icefall Cave (1F) (Super Rod)"
             << QStringList{"079 - Slowpoke", "098 - Krabby", "099 - Kingler", "120 - Staryu", "130 - Gyarados"};
-        QTest::newRow("each Pokémon once")
-            << "Emerald"
-            << "Safari Zone (New Area South) (Old Rod)" << QStringList{"118 - Goldeen", "129 - Magikarp"};
-        QTest::newRow("one game of two") << "Fire Red"
-                                         << "Four Island (Surf)" << QStringList{"054 - Psyduck", "194 - Wooper"};
-        QTest::newRow("Colosseum") << "Pokémon Colosseum"
-                                   << "Realgam Tower"
-                                   << QStringList{"192 - Sunflora",  "214 - Heracross", "225 - Delibird",
-                                                  "227 - Skarmory",  "229 - Houndoom",  "241 - Miltank",
-                                                  "248 - Tyranitar", "357 - Tropius",   "359 - Absol",
+        QTest::newRow("each Pokémon once") << "Emerald" << "Safari Zone (New Area South) (Old Rod)"
+                                           << QStringList{"118 - Goldeen", "129 - Magikarp"};
+        QTest::newRow("one game of two") << "Fire Red" << "Four Island (Surf)"
+                                         << QStringList{"054 - Psyduck", "194 - Wooper"};
+        QTest::newRow("Colosseum") << "Pokémon Colosseum" << "Realgam Tower"
+                                   << QStringList{"192 - Sunflora", "214 - Heracross", "225 - Delibird",
+                                                  "227 - Skarmory", "229 - Houndoom", "241 - Miltank",
+                                                  "248 - Tyranitar", "357 - Tropius", "359 - Absol",
                                                   "376 - Metagross"};
         QTest::newRow("Emerald fishes Wailmer where Ruby does")
-            << "Emerald"
-            << "Slateport City (Super Rod)" << QStringList{"320 - Wailmer"};
-        QTest::newRow("nothing, Leaf Green") << "Leaf Green"
-                                             << "Four Island" << QStringList{};
-        QTest::newRow("water only, Fire Red") << "Fire Red"
-                                              << "Four Island" << QStringList{};
-        QTest::newRow("nothing, Fire Red") << "Fire Red"
-                                           << "Cerulean Cave (B2F)" << QStringList{};
-        QTest::newRow("misspelt text") << "Fire Red"
-                                       << "Ceruelan Cave (1F) (Good Rod)" << QStringList{};
-        QTest::newRow("unfinished text") << "Leaf Green"
-                                         << "Cerulean Cave (B1F) (Good Rod" << QStringList{};
+            << "Emerald" << "Slateport City (Super Rod)" << QStringList{"320 - Wailmer"};
+        QTest::newRow("nothing, Leaf Green") << "Leaf Green" << "Four Island" << QStringList{};
+        QTest::newRow("water only, Fire Red") << "Fire Red" << "Four Island" << QStringList{};
+        QTest::newRow("nothing, Fire Red") << "Fire Red" << "Cerulean Cave (B2F)" << QStringList{};
+        QTest::newRow("misspelt text") << "Fire Red" << "Ceruelan Cave (1F) (Good Rod)" << QStringList{};
+        QTest::newRow("unfinished text") << "Leaf Green" << "Cerulean Cave (B1F) (Good Rod" << QStringList{};
     }
+    // clang-format on
     void entries() {
         QFETCH(QString, game);
         QFETCH(QString, place);
@@ -302,30 +284,25 @@ private slots:
         TestProgram::FlushDeletes();
     }
 
+    // clang-format off
     void fixtureEntries_data() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("place");
         QTest::addColumn<bool>("secondEntry");
         QTest::addColumn<QStringList>("entries");
         const QStringList lake{"054 - Psyduck", "054 - Psyduck", "118 - Goldeen"};
-        QTest::newRow("equal records both listed") << "Ruby"
-                                                   << "Lake (Surf)" << false << lake;
-        QTest::newRow("the doubled place's other entry") << "Ruby"
-                                                         << "Lake (Surf)" << true << lake;
-        QTest::newRow("another game's flags")
-            << "Sapphire"
-            << "Lake (Surf)" << false << QStringList{"079 - Slowpoke", "118 - Goldeen"};
-        QTest::newRow("text a letter longer") << "Ruby"
-                                              << "Lakee (Surf)" << false << QStringList{"060 - Poliwag"};
-        QTest::newRow("text in other case") << "Sapphire"
-                                            << "lake (surf)" << false << QStringList{"129 - Magikarp"};
-        QTest::newRow("Emerald's own place") << "Emerald"
-                                             << "Cove" << false << QStringList{"010 - Caterpie"};
-        QTest::newRow("shared place, Emerald's flag") << "Emerald"
-                                                      << "Lake (Surf)" << false << QStringList{"118 - Goldeen"};
-        QTest::newRow("Colosseum") << "Pokémon Colosseum"
-                                   << "Tower" << false << QStringList{"359 - Absol"};
+        QTest::newRow("equal records both listed") << "Ruby" << "Lake (Surf)" << false << lake;
+        QTest::newRow("the doubled place's other entry") << "Ruby" << "Lake (Surf)" << true << lake;
+        QTest::newRow("another game's flags") << "Sapphire" << "Lake (Surf)" << false
+                                              << QStringList{"079 - Slowpoke", "118 - Goldeen"};
+        QTest::newRow("text a letter longer") << "Ruby" << "Lakee (Surf)" << false << QStringList{"060 - Poliwag"};
+        QTest::newRow("text in other case") << "Sapphire" << "lake (surf)" << false << QStringList{"129 - Magikarp"};
+        QTest::newRow("Emerald's own place") << "Emerald" << "Cove" << false << QStringList{"010 - Caterpie"};
+        QTest::newRow("shared place, Emerald's flag") << "Emerald" << "Lake (Surf)" << false
+                                                      << QStringList{"118 - Goldeen"};
+        QTest::newRow("Colosseum") << "Pokémon Colosseum" << "Tower" << false << QStringList{"359 - Absol"};
     }
+    // clang-format on
     void fixtureEntries() {
         QFETCH(QString, game);
         QFETCH(QString, place);

@@ -69,40 +69,21 @@ private slots:
         QCOMPARE(GameFlagIs(field, -1), isMinusOne);
     }
 
+    // clang-format off
     void keysFromChoice_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("firstTwo");
         QTest::addColumn<QString>("lastTwo");
         QTest::addColumn<QString>("beforeDash");
-        QTest::newRow("game") << "Ruby/Sapphire/Emerald"
-                              << "Ru"
-                              << "ld"
-                              << "Ruby/Sapphire/Emerald";
-        QTest::newRow("group") << "Group 07"
-                               << "Gr"
-                               << "07"
-                               << "Group 07";
-        QTest::newRow("item") << "TM 1 - Focus Punch"
-                              << "TM"
-                              << "ch"
-                              << "TM 1";
-        QTest::newRow("two dashes") << "a - b - c"
-                                    << "a "
-                                    << " c"
-                                    << "a";
-        QTest::newRow("dash without blanks") << "Sell-Nugget"
-                                             << "Se"
-                                             << "et"
-                                             << "Sell-Nugget";
-        QTest::newRow("shorter than asked") << "R"
-                                            << "R"
-                                            << "R"
-                                            << "R";
-        QTest::newRow("empty") << ""
-                               << ""
-                               << ""
-                               << "";
+        QTest::newRow("game") << "Ruby/Sapphire/Emerald" << "Ru" << "ld" << "Ruby/Sapphire/Emerald";
+        QTest::newRow("group") << "Group 07" << "Gr" << "07" << "Group 07";
+        QTest::newRow("item") << "TM 1 - Focus Punch" << "TM" << "ch" << "TM 1";
+        QTest::newRow("two dashes") << "a - b - c" << "a " << " c" << "a";
+        QTest::newRow("dash without blanks") << "Sell-Nugget" << "Se" << "et" << "Sell-Nugget";
+        QTest::newRow("shorter than asked") << "R" << "R" << "R" << "R";
+        QTest::newRow("empty") << "" << "" << "" << "";
     }
+    // clang-format on
     void keysFromChoice() {
         QFETCH(QString, text);
         QFETCH(QString, firstTwo);

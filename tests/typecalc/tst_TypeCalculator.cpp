@@ -124,60 +124,48 @@ private slots:
     }
 
     // Both orders of a pair of types show the same texts.
+    // clang-format off
     void calculate_data() {
         QTest::addColumn<QString>("type1");
         QTest::addColumn<QString>("type2");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("nothing chosen") << ""
-                                        << "" << AllX;
-        QTest::newRow("only No 2nd Type") << ""
-                                          << "No 2nd Type" << AllX;
-        QTest::newRow("Normal alone") << "Normal"
-                                      << "" << Prefixed(BonusesExcept("Fighting 2, Ghost 0"));
-        QTest::newRow("Normal, No 2nd Type") << "Normal"
-                                             << "No 2nd Type" << Prefixed(BonusesExcept("Fighting 2, Ghost 0"));
+        QTest::newRow("nothing chosen") << "" << "" << AllX;
+        QTest::newRow("only No 2nd Type") << "" << "No 2nd Type" << AllX;
+        QTest::newRow("Normal alone") << "Normal" << "" << Prefixed(BonusesExcept("Fighting 2, Ghost 0"));
+        QTest::newRow("Normal, No 2nd Type") << "Normal" << "No 2nd Type"
+                                             << Prefixed(BonusesExcept("Fighting 2, Ghost 0"));
         QTest::newRow("Normal and Flying")
-            << "Normal"
-            << "Flying" << Prefixed(BonusesExcept("Bug 0.5, Electric 2, Ground 0, Ghost 0, Grass 0.5, Ice 2, Rock 2"));
+            << "Normal" << "Flying"
+            << Prefixed(BonusesExcept("Bug 0.5, Electric 2, Ground 0, Ghost 0, Grass 0.5, Ice 2, Rock 2"));
         QTest::newRow("Fire twice")
-            << "Fire"
-            << "Fire"
-            << Prefixed(
-                   BonusesExcept("Ground 4, Rock 4, Water 4, Bug 0.25, Fire 0.25, Grass 0.25, Ice 0.25, Steel 0.25"));
+            << "Fire" << "Fire"
+            << Prefixed(BonusesExcept("Ground 4, Rock 4, Water 4, Bug 0.25, Fire 0.25, Grass 0.25, Ice 0.25, Steel 0.25"));
         QTest::newRow("Ground and Water")
-            << "Ground"
-            << "Water" << Prefixed(BonusesExcept("Electric 0, Fire 0.5, Poison 0.5, Rock 0.5, Steel 0.5, Grass 4"));
-        QTest::newRow("Water and Ice") << "Water"
-                                       << "Ice"
-                                       << Prefixed(BonusesExcept(
-                                              "Ice 0.25, Water 0.5, Electric 2, Grass 2, Fighting 2, Rock 2"));
-        QTest::newRow("Steel twice") << "Steel"
-                                     << "Steel"
-                                     << Prefixed(BonusesExcept(
-                                            "Normal 0.25, Bug 0.25, Dragon 0.25, Dark 0.25, Flying 0.25, Ghost 0.25, "
-                                            "Grass 0.25, Ice 0.25, Psychic 0.25, Rock 0.25, Steel 0.25, Fire 4, "
-                                            "Fighting 4, Ground 4, Poison 0"));
+            << "Ground" << "Water"
+            << Prefixed(BonusesExcept("Electric 0, Fire 0.5, Poison 0.5, Rock 0.5, Steel 0.5, Grass 4"));
+        QTest::newRow("Water and Ice")
+            << "Water" << "Ice"
+            << Prefixed(BonusesExcept("Ice 0.25, Water 0.5, Electric 2, Grass 2, Fighting 2, Rock 2"));
+        QTest::newRow("Steel twice")
+            << "Steel" << "Steel"
+            << Prefixed(BonusesExcept("Normal 0.25, Bug 0.25, Dragon 0.25, Dark 0.25, Flying 0.25, Ghost 0.25, "
+                                      "Grass 0.25, Ice 0.25, Psychic 0.25, Rock 0.25, Steel 0.25, Fire 4, "
+                                      "Fighting 4, Ground 4, Poison 0"));
         QTest::newRow("Ghost and Dark: no effect outweighs double")
-            << "Ghost"
-            << "Dark" << Prefixed(BonusesExcept("Normal 0, Fighting 0, Psychic 0, Poison 0.5"));
-        QTest::newRow("Bug alone") << "Bug"
-                                   << "No 2nd Type"
-                                   << Prefixed(BonusesExcept(
-                                          "Fire 2, Flying 2, Rock 2, Fighting 0.5, Ground 0.5, Grass 0.5"));
-        QTest::newRow("Bug and Grass") << "Bug"
-                                       << "Grass"
-                                       << Prefixed(BonusesExcept(
-                                              "Fire 4, Flying 4, Bug 2, Ice 2, Poison 2, Rock 2, Fighting 0.5, "
-                                              "Ground 0.25, Grass 0.25, Electric 0.5, Water 0.5"));
+            << "Ghost" << "Dark" << Prefixed(BonusesExcept("Normal 0, Fighting 0, Psychic 0, Poison 0.5"));
+        QTest::newRow("Bug alone") << "Bug" << "No 2nd Type"
+                                   << Prefixed(BonusesExcept("Fire 2, Flying 2, Rock 2, Fighting 0.5, Ground 0.5, Grass 0.5"));
+        QTest::newRow("Bug and Grass")
+            << "Bug" << "Grass"
+            << Prefixed(BonusesExcept("Fire 4, Flying 4, Bug 2, Ice 2, Poison 2, Rock 2, Fighting 0.5, "
+                                      "Ground 0.25, Grass 0.25, Electric 0.5, Water 0.5"));
         QTest::newRow("Water and Flying")
-            << "Water"
-            << "Flying"
-            << Prefixed(BonusesExcept(
-                   "Electric 4, Rock 2, Bug 0.5, Fighting 0.5, Fire 0.5, Steel 0.5, Water 0.5, Ground 0"));
+            << "Water" << "Flying"
+            << Prefixed(BonusesExcept("Electric 4, Rock 2, Bug 0.5, Fighting 0.5, Fire 0.5, Steel 0.5, Water 0.5, Ground 0"));
         QTest::newRow("second type without a first")
-            << ""
-            << "Ghost" << Prefixed(BonusesExcept("Dark 2, Ghost 2, Bug 0.5, Poison 0.5, Normal 0, Fighting 0"));
+            << "" << "Ghost" << Prefixed(BonusesExcept("Dark 2, Ghost 2, Bug 0.5, Poison 0.5, Normal 0, Fighting 0"));
     }
+    // clang-format on
     void calculate() {
         QFETCH(QString, type1);
         QFETCH(QString, type2);

@@ -111,23 +111,20 @@ private slots:
         QTEST(Cell(attack, defender), "bonus");
     }
 
+    // clang-format off
     void tellingRows_data() {
         QTest::addColumn<QString>("defender");
         QTest::addColumn<QString>("notNormal");
-        QTest::newRow("Normal") << "Normal"
-                                << "Fighting 2, Ghost 0";
+        QTest::newRow("Normal") << "Normal" << "Fighting 2, Ghost 0";
         QTest::newRow("Steel") << "Steel"
                                << "Normal 0.5, Bug 0.5, Dragon 0.5, Dark 0.5, Flying 0.5, Ghost 0.5, Grass 0.5, "
                                   "Ice 0.5, Psychic 0.5, Rock 0.5, Steel 0.5, Fire 2, Fighting 2, Ground 2, Poison 0";
-        QTest::newRow("Water") << "Water"
-                               << "Electric 2, Grass 2, Fire 0.5, Ice 0.5, Steel 0.5, Water 0.5";
-        QTest::newRow("Bug") << "Bug"
-                             << "Fire 2, Flying 2, Rock 2, Fighting 0.5, Ground 0.5, Grass 0.5";
-        QTest::newRow("Flying") << "Flying"
-                                << "Electric 2, Ice 2, Rock 2, Bug 0.5, Fighting 0.5, Grass 0.5, Ground 0";
-        QTest::newRow("Ghost") << "Ghost"
-                               << "Dark 2, Ghost 2, Bug 0.5, Poison 0.5, Normal 0, Fighting 0";
+        QTest::newRow("Water") << "Water" << "Electric 2, Grass 2, Fire 0.5, Ice 0.5, Steel 0.5, Water 0.5";
+        QTest::newRow("Bug") << "Bug" << "Fire 2, Flying 2, Rock 2, Fighting 0.5, Ground 0.5, Grass 0.5";
+        QTest::newRow("Flying") << "Flying" << "Electric 2, Ice 2, Rock 2, Bug 0.5, Fighting 0.5, Grass 0.5, Ground 0";
+        QTest::newRow("Ghost") << "Ghost" << "Dark 2, Ghost 2, Bug 0.5, Poison 0.5, Normal 0, Fighting 0";
     }
+    // clang-format on
     void tellingRows() {
         QFETCH(QString, defender);
         QFETCH(QString, notNormal);
